@@ -1,0 +1,27 @@
+# Shared by the project's commands. Source it; it defines $root and the functions below.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+build_packages=(g++ cmake ninja-build openjdk-17-jdk-headless)
+
+# Installs those of the named Debian packages that are missing.
+require_packages() {
+  local package missing=() as_root=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  echo "Installing missing Debian packages: ${missing[*]}" >&2
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq >&2
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# Configures a preset, with any further arguments passed to CMake. Under CI a warning is an error.
+configure() {
+  local preset=$1 strict=OFF
+  shift
+  [[ ${CI:-} == true ]] && strict=ON
+  cmake -S "$root" --preset "$preset" --log-level=WARNING -DCMAKE_COMPILE_WARNING_AS_ERROR=$strict "$@" >/dev/null
+}
