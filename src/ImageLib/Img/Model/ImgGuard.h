@@ -97,6 +97,15 @@ auto ImgGuarded(ImgErrorNum* err, Body&& body) noexcept {
   return ImgGuarded(err, decltype(body().Release()){}, [&] { return body().Release(); });
 }
 
+/// For the few functions that return a record beside an error: whatever the body has put into the ImgOwned
+/// that it is given comes back, however the body ends.
+template <class Record, class Body>
+Record* ImgGuardedKeeping(ImgErrorNum* err, Body&& body) noexcept {
+  ImgOwned<Record> result;
+  ImgReport(err, ImgStatusOf([&] { body(result); }));
+  return result.Release();
+}
+
 /// The guard's inverse: calls an image function with a final error parameter and fails with what it reports.
 /// A record that comes back is owned first, so one returned beside an error is released.
 template <class Function, class... Arguments>

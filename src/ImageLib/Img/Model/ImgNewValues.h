@@ -19,6 +19,9 @@ ImgObject* ImgNewGrey(const ImgObject* object, ImgErrorNum* err);
 /// The number of values that a ragged table over the object's domain holds; -1 on failure.
 int ImgLineArea(const ImgObject* object, ImgErrorNum* err);
 
+/// Inside a guard: the table that ImgNewGrey gives its result.
+ImgOwned<ImgGreyTable> ImgCopyOfValues(const ImgObject& object);
+
 /// Inside a guard: gives an object without values a new ragged table, filled with the background.
 void ImgAttachRaggedValues(ImgObject& object, ImgGreyType greyType, ImgPixelV background);
 

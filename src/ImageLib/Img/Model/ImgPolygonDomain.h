@@ -47,3 +47,6 @@ decltype(auto) ImgWithVertices(const ImgPolygonDomain& polygon, Body&& body) {
 /// there are none; without, it points at the caller's array. Needs 0 <= nVertices <= maxVertices.
 ImgPolygonDomain* ImgMakePolygonDomain(ImgPolygonType type, int nVertices, const void* vertices,
                                        int maxVertices, int copy, ImgErrorNum* err);
+
+/// Inside a guard: a polygon with the same room and its own copy of the vertices.
+ImgOwned<ImgPolygonDomain> ImgCopyOfPolygon(const ImgPolygonDomain& polygon);

@@ -74,6 +74,9 @@ ImgObject* ImgMakeRect(int line1, int lastln, int kol1, int lastkl, ImgGreyType 
                        ImgGreyPointerUnion values, ImgPixelV background, const ImgPropertyList* plist,
                        const ImgObject* assoc, ImgErrorNum* err);
 
+/// Inside a guard: gives a rectangular table a block of its own, which is not initialised.
+void ImgAllocatePixels(ImgRectValues& table);
+
 /// Inside a guard: a rectangular image that owns its pixels, which are not initialised.
 ImgOwned<ImgObject> ImgAllocateImage(const ImgIBox2& box, ImgGreyType greyType, ImgPixelV background);
 

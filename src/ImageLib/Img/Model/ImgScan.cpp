@@ -1,0 +1,163 @@
+#include "ImageLib/Img/Model/ImgScan.h"
+
+#include "ImageLib/Img/Model/ImgChecks.h"
+#include "ImageLib/Img/Model/ImgRounding.h"
+
+namespace {
+
+/// False, with the scan ended, when there is no further line.
+bool EnterNextLine(ImgIntervalWSpace& scan) {
+  scan.line += scan.lineStep;
+  if (scan.linesLeft-- == 0) return false;
+  ++scan.linesAdvanced;
+  return true;
+}
+
+bool NextCodedRun(ImgIntervalWSpace& scan) {
+  if (scan.intervalsLeft > 0) {
+    --scan.intervalsLeft;
+    scan.curInterval += scan.colStep;
+    return true;
+  }
+  do {
+    if (!EnterNextLine(scan)) return false;
+    scan.curIntervalLine = &scan.intervalDomain->intervalLines[scan.line - scan.intervalDomain->line1];
+  } while (scan.curIntervalLine->nIntervals <= 0);
+  scan.intervalsLeft = scan.curIntervalLine->nIntervals - 1;
+  scan.curInterval = &scan.curIntervalLine->intervals[scan.colStep > 0 ? 0 : scan.intervalsLeft];
+  return true;
+}
+
+const void* ValueLineOf(const ImgGreyWSpace& grey, int line) {
+  const int row = line - grey.valueTable.As<ImgGreyTable>()->line1;
+  if (grey.tableType == IMG_GREY_TAB_RAGR) return &grey.valueTable.As<ImgRagRValues>()->valueLines[row];
+  if (grey.tableType == IMG_GREY_TAB_INTL)
+    return &grey.valueTable.As<ImgIntervalValues>()->intervalValueLines[row];
+  return nullptr;
+}
+
+/// A colour passes through the buffer bit for bit.
+template <class Grey>
+void Transplant(std::span<Grey> pixels, int* buffer, int direction) {
+  if (direction == IMG_COPY_TO_BUFFER) {
+    std::ranges::transform(pixels, buffer, [](Grey value) {
+      return std::floating_point<Grey> ? ImgTruncate(value) : static_cast<int>(value);
+    });
+  } else {
+    std::transform(buffer, buffer + pixels.size(), pixels.begin(), [](int value) {
+      return std::same_as<Grey, ImgRgba> ? static_cast<Grey>(value) : Saturate<Grey>(value);
+    });
+  }
+}
+
+}  // namespace
+
+ImgErrorNum ImgInitRasterScan(const ImgObject* object, ImgIntervalWSpace* scan, ImgRasterDir direction) {
+  return ImgStatusOf([&] {
+    ImgRequire(object, IMG_ERR_OBJECT_NULL);
+    ImgRequire(object->domain || ImgIsEmptyObject(object), IMG_ERR_DOMAIN_NULL);
+    ImgRequire(scan, IMG_ERR_PARAM_NULL);
+    *scan = {};
+    scan->object = object;
+    scan->domainType = IMG_INTERVALDOMAIN_INTVL;
+    scan->linesLeft = -1;
+    if (ImgIsEmptyObject(object)) return;
+
+    const ImgIntervalDomain& domain = ImgRequireDomain(object);
+    ImgRequire(IMG_RASTERDIR_DOWN_RIGHT <= direction && direction <= IMG_RASTERDIR_UP_LEFT,
+               IMG_ERR_RASTERDIR_TYPE);
+    scan->intervalDomain = &domain;
+    scan->domainType = domain.type;
+    scan->lineStep = direction == IMG_RASTERDIR_DOWN_RIGHT || direction == IMG_RASTERDIR_DOWN_LEFT ? 1 : -1;
+    scan->colStep = direction == IMG_RASTERDIR_DOWN_RIGHT || direction == IMG_RASTERDIR_UP_RIGHT ? 1 : -1;
+    scan->firstLine = scan->lineStep > 0 ? domain.line1 : domain.lastln;
+    scan->line = scan->firstLine - scan->lineStep;
+    scan->linesLeft = domain.Box().Height();
+    scan->rectInterval = {domain.kol1, domain.lastkl};
+  });
+}
+
+ImgErrorNum ImgNextInterval(ImgIntervalWSpace* scan) {
+  if (!scan) return IMG_ERR_PARAM_NULL;
+  if (scan->linesLeft < 0) return IMG_ERR_EOO;
+  const bool isRect = scan->domainType == IMG_INTERVALDOMAIN_RECT;
+  if (!isRect && scan->domainType != IMG_INTERVALDOMAIN_INTVL) return IMG_ERR_DOMAIN_TYPE;
+
+  scan->linesAdvanced = 0;
+  if (!(isRect ? EnterNextLine(*scan) : NextCodedRun(*scan))) return IMG_ERR_EOO;
+  if (isRect) scan->curInterval = &scan->rectInterval;
+  const int origin = isRect ? 0 : scan->intervalDomain->kol1;
+  scan->leftColumn = scan->column = origin + scan->curInterval->left;
+  scan->rightColumn = origin + scan->curInterval->right;
+  scan->width = scan->rightColumn - scan->leftColumn + 1;
+  return IMG_ERR_NONE;
+}
+
+ImgErrorNum ImgInitGreyScan(const ImgObject* object, ImgIntervalWSpace* scan, ImgGreyWSpace* grey) {
+  return ImgInitGreyRasterScan(object, scan, grey, IMG_RASTERDIR_DOWN_RIGHT, 0);
+}
+
+ImgErrorNum ImgInitGreyRasterScan(const ImgObject* object, ImgIntervalWSpace* scan, ImgGreyWSpace* grey,
+                                  ImgRasterDir direction, int transplant) {
+  if (const ImgErrorNum err = ImgInitRasterScan(object, scan, direction)) return err;
+  return ImgInitGreyWSpace(object, scan, grey, transplant);
+}
+
+ImgErrorNum ImgInitGreyWSpace(const ImgObject* object, ImgIntervalWSpace* scan, ImgGreyWSpace* grey,
+                              int transplant) {
+  return ImgStatusOf([&] {
+    ImgRequire(object, IMG_ERR_OBJECT_NULL);
+    ImgRequire(object->domain.core, IMG_ERR_DOMAIN_NULL);
+    ImgRequire(object->values.core, IMG_ERR_VALUES_NULL);
+    ImgRequire(scan && grey, IMG_ERR_PARAM_NULL);
+    *grey = {};
+    scan->greyWSpace = grey;
+    grey->intervalWSpace = scan;
+    grey->transplant = transplant;
+    grey->valueTable = object->values;
+    grey->greyType = ImgGreyDigit(object->values->type);
+    grey->tableType = ImgTableDigit(object->values->type);
+    ImgRequireTable(*object->values.core);
+  });
+}
+
+ImgErrorNum ImgNextGreyInterval(ImgIntervalWSpace* scan) {
+  if (!scan || !scan->greyWSpace) return IMG_ERR_PARAM_NULL;
+  if (scan->linesLeft < 0) return IMG_ERR_EOO;
+  const bool writesBack =
+      scan->greyWSpace->transplant && scan->greyWSpace->copyDirection == IMG_COPY_TO_TABLE;
+  const bool hasRun = scan->line != scan->firstLine - scan->lineStep;
+
+  if (writesBack && hasRun)
+    if (const ImgErrorNum err = ImgGreyInterval(scan)) return err;
+  if (const ImgErrorNum err = ImgNextInterval(scan)) return err;
+  return writesBack ? IMG_ERR_NONE : ImgGreyInterval(scan);
+}
+
+ImgErrorNum ImgGreyInterval(ImgIntervalWSpace* scan) {
+  return ImgStatusOf([&] {
+    ImgRequire(scan && scan->greyWSpace, IMG_ERR_PARAM_NULL);
+    ImgGreyWSpace& grey = *scan->greyWSpace;
+    ImgRequire(IMG_GREY_TAB_RAGR <= grey.tableType && grey.tableType <= IMG_GREY_TAB_INTL,
+               IMG_ERR_VALUES_TYPE);
+
+    ImgWithGreyType(grey.greyType, [&]<class Grey>() {
+      const ImgGreyPointerUnion values = ImgValueAddress(*grey.valueTable.As<ImgGreyTable>(), scan->line,
+                                                         scan->leftColumn, scan->rightColumn, sizeof(Grey));
+      ImgRequire(values || (!grey.transplant && grey.tableType == IMG_GREY_TAB_INTL), IMG_ERR_VALUES_DATA);
+      grey.curValueLine = values ? ValueLineOf(grey, scan->line) : nullptr;
+      if (!grey.transplant) {
+        grey.greyPtr = values;
+        return;
+      }
+      ImgRequire(grey.copyDirection == IMG_COPY_TO_TABLE || grey.copyDirection == IMG_COPY_TO_BUFFER,
+                 IMG_ERR_INT_DATA);
+      Transplant(std::span(values.As<Grey>(), scan->width), grey.greyPtr.As<int>(), grey.copyDirection);
+    });
+  });
+}
+
+ImgErrorNum ImgEndGreyScan(const ImgIntervalWSpace* scan, const ImgGreyWSpace* grey) {
+  if (!scan || !grey) return IMG_ERR_PARAM_NULL;
+  return grey->valueTable ? IMG_ERR_NONE : IMG_ERR_VALUES_NULL;
+}
