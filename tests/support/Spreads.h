@@ -23,7 +23,7 @@ struct SpreadOptions {
   ImgGreyType greyType = IMG_GREY_SHORT;
 };
 
-/// The 46 chromosomes of a male cell, apart from one another at random angles, longest class first. They are
+/// The 46 chromosomes of a male cell, apart from one another at random angles, in class order. They are
 /// scaled to the image, which should be at least 600 x 480.
 std::vector<Rod> MaleCell(const SpreadOptions& options = {});
 
