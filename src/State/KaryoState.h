@@ -1,0 +1,94 @@
+// One snapshot of an analysis: a metaphase, a karyogram configuration, and the karyogram that follows.
+//
+// A state never changes. An edit derives another that shares all that it left alone, caches included, so the
+// states of one analysis belong to one thread at a time.
+#pragma once
+
+#include <vector>
+
+#include "State/KaryoLayout.h"
+#include "State/KaryoLayoutConfig.h"
+#include "State/KaryoMetaphase.h"
+
+class KaryoState;
+using KaryoStatePtr = ImgSmartPtr<KaryoState>;
+
+class KaryoState : public KaryoBase {
+ public:
+  /// A state without objects. It shares the planes, which must be rectangular images, and sets their
+  /// backgrounds: 255 for a bright background, else 0. An empty `config` stands for layout 0, and
+  /// `mfishTable`, the text of a probe table, may be null.
+  KaryoState(const ImgCompoundArrayPtr& planes, KaryoMetaphase::ImageSenseTag sense,
+             const KaryoLayoutConfigPtr& config, const std::string* mfishTable);
+
+  /// The copy has no layout yet.
+  KaryoState(const KaryoState& other);
+
+  KaryoMetaphasePtr Metaphase() const { return fMetaphase; }
+  KaryoLayoutConfigPtr KaryotypeLayoutConfig() const { return fKaryotypeLayoutConfig; }
+
+  /// Built on first request; an edit that only selects, mirrors or filters hands it on.
+  KaryoLayoutPtr KaryotypeLayout() const;
+
+  /// This state when it already holds that very object.
+  KaryoStatePtr RepMetaphase(const KaryoMetaphasePtr& metaphase) const;
+  KaryoStatePtr RepKaryotypeLayoutConfig(const KaryoLayoutConfigPtr& config) const;
+
+  /// Shares the layout between two states whose layouts would be equal.
+  static void MergeCache(const KaryoStatePtr& a, const KaryoStatePtr& b);
+  void PurgeCache() const override { fKaryotypeLayout.Clear(); }
+
+  // The metaphase's answers.
+  const std::vector<KaryoSegObjectTok>& SegObjectTokens() const { return fMetaphase->SegObjectTokens(); }
+  const std::vector<KaryoSegObjectPtr>& SegObjects() const { return fMetaphase->SegObjects(); }
+  const std::vector<KaryoSegObjectPtr>& ChromsInOrder() const { return fMetaphase->ChromsInOrder(); }
+  KaryoSegObjectPtr Object(KaryoSegObjectTok token) const { return fMetaphase->Object(token); }
+  int NumSegObjects() const { return fMetaphase->NumSegObjects(); }
+  int NumSelectedObjects() const { return fMetaphase->NumSelectedObjects(); }
+
+  // Whether the other state would give the same answer.
+  bool EqMetaphase(const KaryoState& other) const;
+  bool EqKaryotypeLayoutConfig(const KaryoState& other) const;
+  bool EqKaryotypeLayout(const KaryoState& other) const;
+  bool EqObjectTokens(const KaryoState& other) const;
+  bool EqSegObjects(const KaryoState& other) const;
+  bool EqChromsInOrder(const KaryoState& other) const;
+  bool EqObject(KaryoSegObjectTok token, const KaryoState& other) const;
+  bool EqNumSegObjects(const KaryoState& other) const;
+  bool EqNumSelectedObjects(const KaryoState& other) const;
+
+  // Pixel queries take the nearest pixel, halves going to the even one, and answer this where there is none.
+  static constexpr int kNoValue = -1;
+
+  /// One value for each captured plane.
+  std::vector<int> ImageValuesAtMetaphaseCoord(ImgFVertex2 point) const;
+
+  /// The value of the coding image; kNoValue everywhere outside M-FISH mode.
+  int MFISHProbeAtMetaphaseCoord(ImgFVertex2 point) const;
+
+  // The rest works in karyogram coordinates, where only chromosomes exist.
+
+  /// A precise test asks the upright domain; the other asks the box, less its last line and column.
+  bool KaryHitTest(const KaryoSegObjectPtr& object, ImgFVertex2 point, bool precise) const;
+
+  /// Whether a pixel of the chromosome lies in the box.
+  bool KaryHitTest(const KaryoSegObjectPtr& object, const ImgIBox2& box) const;
+
+  /// The first chromosome in metaphase order that the point hits, or an empty handle.
+  KaryoSegObjectPtr FindKaryObject(ImgFVertex2 point, bool precise) const;
+
+  /// kImgEmptyBox for any object but a chromosome, and for a selection without one.
+  ImgIBox2 KaryBBox(const KaryoSegObjectPtr& object) const;
+  ImgIBox2 KarySelectionBBox() const;
+
+  /// One value for each upright plane of the chromosome that the point hits precisely.
+  std::vector<int> ImageValuesAtKaryotypeCoord(ImgFVertex2 point) const;
+
+  /// The upright coding of the chromosome whose box the point hits; it fails if that has no coding image.
+  int MFISHProbeAtKaryotypeCoord(ImgFVertex2 point) const;
+
+ private:
+  KaryoMetaphasePtr fMetaphase;
+  KaryoLayoutConfigPtr fKaryotypeLayoutConfig;
+  mutable KaryoMaybe<KaryoLayoutPtr> fKaryotypeLayout;
+};
