@@ -36,7 +36,7 @@ class KaryoSegObject : public KaryoImmutable<KaryoSegObject> {
   static constexpr int kMaxChromosomeArea = 50000;
 
   /// The largest offset on the karyogram, either way, that leaves the layout's arithmetic room.
-  static constexpr int kMaxMicroMove = 1 << 29;
+  static constexpr int kMaxMicroMove = 1 << 24;
 
   /// The highest order of a weighted density distribution.
   static constexpr int kMaxWDDOrder = 6;
