@@ -1,0 +1,282 @@
+// One complex transform does all the work, on four signals at once, one to each lane of a vector. Along the
+// lines a signal is two real lines, as its real and its imaginary part; down the columns it is one column of
+// their spectra. The inverse is the same transform between two exchanges of the real and imaginary parts.
+#include "ImageLib/Math/MathFourier.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <numbers>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "ImageLib/Math/MathVectorised.h"
+
+namespace {
+
+constexpr int kNumLanes = 4;
+using Lanes = double __attribute__((vector_size(kNumLanes * sizeof(double))));
+
+/// The real lines that are transformed together.
+constexpr int kLinesPerBand = 2 * kNumLanes;
+static_assert(kLinesPerBand <= kMathFourMinSide);
+
+/// Sets of four columns that are fetched together, so that a visit to a line uses whole cache lines.
+constexpr int kStripsPerVisit = 8;
+
+template <class Real>
+struct alignas(sizeof(Real)) Complex {
+  Real re, im;
+
+  Complex operator+(const Complex& z) const { return {re + z.re, im + z.im}; }
+  Complex operator-(const Complex& z) const { return {re - z.re, im - z.im}; }
+  Complex operator*(const Complex<double>& z) const { return {re * z.re - im * z.im, re * z.im + im * z.re}; }
+  Complex Halved() const { return {re * 0.5, im * 0.5}; }
+  Complex Conjugate() const { return {re, -im}; }
+  Complex TimesI() const { return {-im, re}; }
+  Complex Exchanged() const { return {im, re}; }
+};
+
+using Number = Complex<double>;
+using Sample = Complex<Lanes>;
+
+template <class Real>
+using ComplexPair = std::pair<Complex<Real>, Complex<Real>>;
+
+/// P(k) and Q(k) of two real signals p and q, from Z(k) and Z(-k) of the signal p + iq.
+template <class Real>
+ComplexPair<Real> Separated(const Complex<Real>& z, const Complex<Real>& mirror) {
+  return {(z + mirror.Conjugate()).Halved(), (mirror.Conjugate() - z).TimesI().Halved()};
+}
+
+/// The way back: Z(k) and Z(-k) from P(k) and Q(k).
+template <class Real>
+ComplexPair<Real> Combined(const Complex<Real>& p, const Complex<Real>& q) {
+  return {p + q.TimesI(), p.Conjugate() + q.Conjugate().TimesI()};
+}
+
+/// The forward complex transform of one length, a power of two: decimation in frequency, radix 4.
+class Transform {
+ public:
+  explicit Transform(int length) : fLength(length), fRoots(length), fPlaces(length) {
+    for (int k = 0; k < length; ++k) {
+      const double angle = -2 * std::numbers::pi * k / length;
+      fRoots[k] = {std::cos(angle), std::sin(angle)};
+      fPlaces[k] = fPlaces[k / 2] / 2 + k % 2 * (length / 2);
+    }
+  }
+
+  int Length() const { return fLength; }
+
+  /// Where Run leaves element `k` of its result: at k with its bits reversed.
+  int Place(int k) const { return fPlaces[k]; }
+
+  void Run(Sample* signal) const {
+    int size = fLength;
+    for (; size >= 4; size /= 4)
+      for (int start = 0; start < fLength; start += size) SplitInFour(signal + start, size);
+    if (size == 2)
+      for (int start = 0; start < fLength; start += 2) SplitInTwo(signal + start);
+  }
+
+ private:
+  /// Reduces the transform of a block to those of its quarters.
+  void SplitInFour(Sample* block, int size) const {
+    const int quarter = size / 4, rootStep = fLength >> std::countr_zero<unsigned>(size);
+    const auto butterfly = [&](int k, auto&& turned) {
+      Sample &a = block[k], &b = block[k + quarter], &c = block[k + 2 * quarter], &d = block[k + 3 * quarter];
+      const Sample evenSum = a + c, evenDifference = a - c, oddSum = b + d, oddDifference = (b - d).TimesI();
+      a = evenSum + oddSum;
+      b = turned(evenSum - oddSum, 2 * k);
+      c = turned(evenDifference - oddDifference, k);
+      d = turned(evenDifference + oddDifference, 3 * k);
+    };
+    butterfly(0, [](const Sample& z, int) { return z; });
+    for (int k = 1; k < quarter; ++k)
+      butterfly(k, [&](const Sample& z, int power) { return z * fRoots[power * rootStep]; });
+  }
+
+  static void SplitInTwo(Sample* block) {
+    const Sample sum = block[0] + block[1], difference = block[0] - block[1];
+    block[0] = sum;
+    block[1] = difference;
+  }
+
+  int fLength;
+  std::vector<Number> fRoots;
+  std::vector<int> fPlaces;
+};
+
+/// Four lines side by side, one to a lane: the element at `re` of each, and that at `im` of `imLines`.
+Sample Gather(double* const* reLines, int re, double* const* imLines, int im) {
+  return {Lanes{reLines[0][re], reLines[1][re], reLines[2][re], reLines[3][re]},
+          Lanes{imLines[0][im], imLines[1][im], imLines[2][im], imLines[3][im]}};
+}
+
+void Scatter(const Sample& sample, double* const* reLines, int re, double* const* imLines, int im) {
+  for (int lane = 0; lane < kNumLanes; ++lane) {
+    reLines[lane][re] = sample.re[lane];
+    imLines[lane][im] = sample.im[lane];
+  }
+}
+
+/// Replaces each line of a band by its spectrum, whose two real terms share the first place.
+MATH_VECTORISED void TransformBand(double* const* band, const Transform& transform, Sample* signal) {
+  const int length = transform.Length(), half = length / 2;
+  double *const *upper = band, *const *lower = band + kNumLanes;
+  const auto store = [&](int u, const ComplexPair<Lanes>& terms) {
+    Scatter(terms.first, upper, u, upper, half + u);
+    Scatter(terms.second, lower, u, lower, half + u);
+  };
+
+  for (int x = 0; x < length; ++x) signal[x] = Gather(upper, x, lower, x);
+  transform.Run(signal);
+  const Sample &first = signal[0], &middle = signal[transform.Place(half)];
+  store(0, {{first.re, middle.re}, {first.im, middle.im}});
+  for (int u = 1; u < half; ++u)
+    store(u, Separated(signal[transform.Place(u)], signal[transform.Place(length - u)]));
+}
+
+/// The inverse of TransformBand.
+MATH_VECTORISED void RestoreBand(double* const* band, const Transform& transform, Sample* signal) {
+  const int length = transform.Length(), half = length / 2;
+  double *const *upper = band, *const *lower = band + kNumLanes;
+
+  for (const int u : {0, half}) signal[u] = Gather(upper, u, lower, u).Exchanged();
+  for (int u = 1; u < half; ++u) {
+    const auto [term, mirror] =
+        Combined(Gather(upper, u, upper, half + u), Gather(lower, u, lower, half + u));
+    signal[u] = term.Exchanged();
+    signal[length - u] = mirror.Exchanged();
+  }
+  transform.Run(signal);
+  for (int x = 0; x < length; ++x) Scatter(signal[transform.Place(x)].Exchanged(), upper, x, lower, x);
+}
+
+/// Transforms `nStrips` x 4 complex columns whose real parts begin at column `re` and whose imaginary parts
+/// at `im`. With the two exchanged, it is the inverse.
+MATH_VECTORISED void TransformStrips(double* const* lines, int re, int im, int nStrips,
+                                     const Transform& transform, Sample* signals) {
+  const int length = transform.Length();
+  for (int y = 0; y < length; ++y) {
+    for (int strip = 0; strip < nStrips; ++strip) {
+      Sample& sample = signals[strip * length + y];
+      std::memcpy(&sample.re, lines[y] + re + strip * kNumLanes, sizeof(Lanes));
+      std::memcpy(&sample.im, lines[y] + im + strip * kNumLanes, sizeof(Lanes));
+    }
+  }
+  for (int strip = 0; strip < nStrips; ++strip) transform.Run(signals + strip * length);
+  for (int y = 0; y < length; ++y) {
+    for (int strip = 0; strip < nStrips; ++strip) {
+      const Sample& sample = signals[strip * length + transform.Place(y)];
+      std::memcpy(lines[y] + re + strip * kNumLanes, &sample.re, sizeof(Lanes));
+      std::memcpy(lines[y] + im + strip * kNumLanes, &sample.im, sizeof(Lanes));
+    }
+  }
+}
+
+/// One array with the tables and the scratch that its transforms need.
+class Transform2D {
+ public:
+  Transform2D(double** lines, int nX, int nY)
+      : fLines(lines),
+        fAlong(nX),
+        fDown(nY),
+        fNumStrips(std::min(kStripsPerVisit, nX / 2 / kNumLanes)),
+        fScratch(std::max(nX, fNumStrips * nY)) {}
+
+  void Forward() {
+    for (int y = 0; y < fDown.Length(); y += kLinesPerBand)
+      if (!IsBlankBand(y)) TransformBand(fLines + y, fAlong, fScratch.data());
+    TransformColumns(0, Half());
+  }
+
+  void Inverse() {
+    TransformColumns(Half(), 0);
+    for (int y = 0; y < fDown.Length(); y += kLinesPerBand) RestoreBand(fLines + y, fAlong, fScratch.data());
+  }
+
+ private:
+  int Half() const { return fAlong.Length() / 2; }
+
+  /// Lines of zeros are their own spectra, and padding to a power of two makes many.
+  bool IsBlankBand(int y) const {
+    return std::ranges::all_of(std::span(fLines + y, kLinesPerBand), [&](const double* line) {
+      return std::all_of(line, line + fAlong.Length(), [](double value) { return value == 0; });
+    });
+  }
+
+  void TransformColumns(int re, int im) {
+    for (int u = 0; u < Half(); u += fNumStrips * kNumLanes)
+      TransformStrips(fLines, re + u, im + u, fNumStrips, fDown, fScratch.data());
+  }
+
+  double** fLines;
+  Transform fAlong, fDown;
+  int fNumStrips;
+  std::vector<Sample> fScratch;
+};
+
+bool IsArray(const double* const* lines, int nX, int nY) {
+  return lines && MathFourTakesSide(nX) && MathFourTakesSide(nY);
+}
+
+MathStatus Run(void (Transform2D::*direction)(), double** lines, int nX, int nY) noexcept {
+  if (!IsArray(lines, nX, nY)) return MATH_ERR_PARAM;
+  try {
+    (Transform2D(lines, nX, nY).*direction)();
+    return MATH_ERR_NONE;
+  } catch (const std::bad_alloc&) {
+    return MATH_ERR_ALLOC;
+  }
+}
+
+/// The term at place `u` of a spectrum's line, and its replacement.
+Number Term(const double* line, int u, int half) { return {line[u], line[half + u]}; }
+
+void SetTerm(double* line, int u, int half, const Number& term) {
+  line[u] = term.re;
+  line[half + u] = term.im;
+}
+
+/// The cross power of one line but for its first place.
+MATH_VECTORISED void CrossPowerOfLine(double* a, const double* b, int half) {
+  for (int u = 1; u < half; ++u) SetTerm(a, u, half, Term(a, u, half) * Term(b, u, half).Conjugate());
+}
+
+/// The cross power at the first place of the lines `v` and `mirror` = -v, which two columns share.
+void CrossPowerOfSharedPlace(double** a, const double* const* b, int v, int mirror, int half) {
+  const auto [aFirst, aMiddle] = Separated(Term(a[v], 0, half), Term(a[mirror], 0, half));
+  const auto [bFirst, bMiddle] = Separated(Term(b[v], 0, half), Term(b[mirror], 0, half));
+  const auto [term, mirrorTerm] = Combined(aFirst * bFirst.Conjugate(), aMiddle * bMiddle.Conjugate());
+  SetTerm(a[v], 0, half, term);
+  SetTerm(a[mirror], 0, half, mirrorTerm);
+}
+
+}  // namespace
+
+int MathBitNextPowerOfTwo(int* power, unsigned n) {
+  const unsigned next = std::bit_ceil(std::min(n, 1u << 31));
+  if (power) *power = static_cast<int>(next);
+  return std::countr_zero(next);
+}
+
+bool MathFourTakesSide(int side) {
+  return kMathFourMinSide <= side && side <= kMathFourMaxSide && std::has_single_bit<unsigned>(side);
+}
+
+MathStatus MathFourReal2D(double** data, int nX, int nY) { return Run(&Transform2D::Forward, data, nX, nY); }
+
+MathStatus MathFourRealInv2D(double** data, int nX, int nY) {
+  return Run(&Transform2D::Inverse, data, nX, nY);
+}
+
+MathStatus MathFourCrossPower2D(double** a, const double* const* b, int nX, int nY) {
+  if (!b || !IsArray(a, nX, nY)) return MATH_ERR_PARAM;
+  for (int v = 0; v < nY; ++v) CrossPowerOfLine(a[v], b[v], nX / 2);
+  for (int v = 0; v <= nY / 2; ++v) CrossPowerOfSharedPlace(a, b, v, (nY - v) % nY, nX / 2);
+  return MATH_ERR_NONE;
+}
