@@ -7,6 +7,7 @@
 enum ImgIntervalDomainType : int {
   IMG_INTERVALDOMAIN_INTVL = 1,
   IMG_INTERVALDOMAIN_RECT = 2,
+  IMG_EMPTY_DOMAIN = 130,  ///< Nothing makes one; a few operations take it for an empty object.
 };
 
 /// The first and last column of a run; stored in a domain, they are relative to its `kol1`.

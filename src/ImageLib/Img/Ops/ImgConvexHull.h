@@ -8,6 +8,9 @@
 #include "ImageLib/Img/Model/ImgIntervalDomain.h"
 #include "ImageLib/Math/MathSort.h"
 
+/// Double coordinates that differ by less than this count as equal.
+inline constexpr double kImgHullTolerance = 1e-6;
+
 /// A new hull object around a 2-D object, a polygon or a boundary list. A hull of fewer than three vertices
 /// comes back beside IMG_ERR_DEGENERATE, and the caller releases it.
 ImgObject* ImgObjToConvexHull(const ImgObject* object, ImgErrorNum* err);

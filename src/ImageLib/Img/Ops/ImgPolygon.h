@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ImageLib/Img/Model/ImgAllocate.h"
 #include "ImageLib/Img/Model/ImgPolygonDomain.h"
 
 /// The longest outline, in steps from a pixel to a neighbour, that is stepped, resampled, filled or
@@ -38,4 +39,14 @@ std::vector<ImgIVertex2> ImgOutlinePixels(const ImgPolygonDomain& polygon, bool 
 /// with room for at least `room`.
 template <class Coordinate>
 ImgOwned<ImgPolygonDomain> ImgWrappedPolygon(const std::vector<ImgVertex2<Coordinate>>& vertices, int wrap,
-                                             std::int64_t room);
+                                             std::int64_t room) {
+  const int proper = ImgCoordinate(std::ssize(vertices));
+  const int count = ImgCoordinate(std::int64_t{proper} + std::max(wrap - 1, 0));
+  ImgOwned polygon = ImgTry(ImgMakePolygonDomain, kImgPolygonTypeOf<Coordinate>, proper, vertices.data(),
+                            std::max(count, ImgCoordinate(room)), 1);
+  polygon->nVertices = count;
+  const std::span all = polygon->template Vertices<Coordinate>();
+  const int period = std::max(proper - 1, 1);
+  for (int i = proper; i < count; ++i) all[i] = all[i - period];
+  return polygon;
+}

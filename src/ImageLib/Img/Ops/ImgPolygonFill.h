@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ImageLib/Img/Model/ImgPolygonDomain.h"
+#include "ImageLib/Img/Model/ImgRuns.h"
 
 enum ImgPolygonFillMode : int {
   IMG_POLYFILL_SIMPLE = 0,    ///< The closed outline and every pixel that is not 4-connected to the outside.
@@ -13,6 +14,10 @@ enum ImgPolygonFillMode : int {
 /// even-odd mode refuses, with IMG_ERR_PARAM_DATA, an outline that cuts the plane into more than 1024
 /// regions.
 ImgObject* ImgPolyToObj(const ImgPolygonDomain* polygon, ImgPolygonFillMode mode, ImgErrorNum* err);
+
+/// Inside a guard: a new object of the runs, at least one and in raster order, and of every pixel that is not
+/// 4-connected to the outside of them.
+ImgOwned<ImgObject> ImgEnclosedBy(std::span<const ImgRun> runs);
 
 /// The raster order of two ImgIVertex2, as -1, 0 or 1, in the form that MathSort takes.
 int vtx_compare(const void* first, const void* second);
