@@ -39,7 +39,7 @@ class KaryoImmutable : public KaryoBase {
   template <class Change>
   Handle AfreshWith(Change&& change) const {
     Handle copy(new Model(static_cast<const Model&>(*this)));
-    change(*copy.Get());
+    change(*copy);
     return copy;
   }
 
@@ -63,7 +63,7 @@ class KaryoImmutable : public KaryoBase {
   /// Applies the table to two objects; nothing happens unless they are two.
   template <class... Rows>
   static void Carry(const Handle& a, const Handle& b, Rows... rows) {
-    if (a.Get() && b.Get() && a.Get() != b.Get()) (rows(*a.Get(), *b.Get()), ...);
+    if (a && b && a != b) (rows(*a, *b), ...);
   }
 
   template <class... Caches>

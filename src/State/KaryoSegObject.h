@@ -208,6 +208,15 @@ class KaryoSegObject : public KaryoImmutable<KaryoSegObject> {
   bool EqEverythingExceptSelection(const KaryoSegObject& other) const;
 
  private:
+  /// The same direction in [-pi, pi].
+  static float WrappedAngle(float angle);
+
+  float AutoRotationAngle() const;
+
+  /// The domain under a transform, and under the rotation transform. The outline is traced only once.
+  ImgDomainObjectPtr DomainUnder(const ImgAffineTransformPtr& transform) const;
+  ImgDomainObjectPtr TurnedDomain() const;
+
   ImgCompoundArrayPtr fPlanes;
   ImgRectangularImagePtr fAnalysisImage;
   ImgDomainObjectPtr fDomain;
@@ -230,6 +239,7 @@ class KaryoSegObject : public KaryoImmutable<KaryoSegObject> {
   mutable KaryoCache<ImgCompoundArrayPtr> fUprightImageRect;
   mutable KaryoCache<ImgRectangularImagePtr> fUprightMFISHImageRect;
   mutable KaryoCache<ImgObjectPtr> fUprightAnalysisImage;
+  mutable KaryoCache<ImgDomainObjectPtr> fTurnedDomain;
   mutable KaryoCache<ImgDomainObjectPtr> fUprightDomain;
   mutable KaryoCache<ImgBoundListObjectPtr> fMetaBoundary;
   mutable KaryoCache<ImgBoundListObjectPtr> fUprightBoundary;

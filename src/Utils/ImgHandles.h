@@ -213,6 +213,14 @@ class ImgCompoundArrayPtr : public ImgSmartPtr<ImgCompoundArray> {
   /// A new array of empty slots.
   ImgCompoundArrayPtr(int size, ImgObjectType elementType);
 
+  /// A new array of 2-D objects, with `plane(i)` in slot i.
+  template <class Plane>
+  static ImgCompoundArrayPtr Of(int size, Plane&& plane) {
+    ImgCompoundArrayPtr planes(size, IMG_2D_DOMAINOBJ);
+    for (int i = 0; i < size; ++i) planes.SetElem(i, plane(i));
+    return planes;
+  }
+
   /// 0 for an empty handle.
   int Size() const { return Get() ? Get()->n : 0; }
 

@@ -121,6 +121,10 @@ class KaryoImgUtils {
   // Profiles and histograms. Unsuitable input is reported through `err`, with an empty handle or 0 as the
   // result; ImgCall turns that into a thrown text.
 
+  /// The histogram of an object's grey values, with one bin to each level of their range. Failures are
+  /// thrown.
+  static ImgHistogramPtr GreyHistogram(const ImgObjectPtr& object);
+
   /// For each line of a grey object, the sum of its values.
   static ImgHistogramPtr ImgYProfileIntensity(const ImgObjectPtr& object, ImgErrorNum* err);
 
