@@ -1,15 +1,17 @@
 // One complex transform does all the work, on four signals at once, one to each lane of a vector. Along the
 // lines a signal is two real lines, as its real and its imaginary part; down the columns it is one column of
-// their spectra. The inverse is the same transform between two exchanges of the real and imaginary parts.
+// their spectra. The inverse is the same transform of the mirrored spectrum, Z(-k).
 #include "ImageLib/Math/MathFourier.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <numbers>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,8 +26,14 @@ using Lanes = double __attribute__((vector_size(kNumLanes * sizeof(double))));
 constexpr int kLinesPerBand = 2 * kNumLanes;
 static_assert(kLinesPerBand <= kMathFourMinSide);
 
-/// Sets of four columns that are fetched together, so that a visit to a line uses whole cache lines.
+/// The elements of a line that hold four complex columns.
+constexpr int kStripWidth = 2 * kNumLanes;
+
+/// The strips that are fetched together, since lines lie far apart and a visit to one is dear.
 constexpr int kStripsPerVisit = 8;
+
+/// The index of frequency -k.
+constexpr int Mirror(int k, int length) { return -k & (length - 1); }
 
 template <class Real>
 struct alignas(sizeof(Real)) Complex {
@@ -37,7 +45,6 @@ struct alignas(sizeof(Real)) Complex {
   Complex Halved() const { return {re * 0.5, im * 0.5}; }
   Complex Conjugate() const { return {re, -im}; }
   Complex TimesI() const { return {-im, re}; }
-  Complex Exchanged() const { return {im, re}; }
 };
 
 using Number = Complex<double>;
@@ -110,7 +117,7 @@ class Transform {
   std::vector<int> fPlaces;
 };
 
-/// Four lines side by side, one to a lane: the element at `re` of each, and that at `im` of `imLines`.
+/// A sample from four lines side by side, one to a lane, and the way back.
 Sample Gather(double* const* reLines, int re, double* const* imLines, int im) {
   return {Lanes{reLines[0][re], reLines[1][re], reLines[2][re], reLines[3][re]},
           Lanes{imLines[0][im], imLines[1][im], imLines[2][im], imLines[3][im]}};
@@ -128,8 +135,8 @@ MATH_VECTORISED void TransformBand(double* const* band, const Transform& transfo
   const int length = transform.Length(), half = length / 2;
   double *const *upper = band, *const *lower = band + kNumLanes;
   const auto store = [&](int u, const ComplexPair<Lanes>& terms) {
-    Scatter(terms.first, upper, u, upper, half + u);
-    Scatter(terms.second, lower, u, lower, half + u);
+    Scatter(terms.first, upper, 2 * u, upper, 2 * u + 1);
+    Scatter(terms.second, lower, 2 * u, lower, 2 * u + 1);
   };
 
   for (int x = 0; x < length; ++x) signal[x] = Gather(upper, x, lower, x);
@@ -145,36 +152,40 @@ MATH_VECTORISED void RestoreBand(double* const* band, const Transform& transform
   const int length = transform.Length(), half = length / 2;
   double *const *upper = band, *const *lower = band + kNumLanes;
 
-  for (const int u : {0, half}) signal[u] = Gather(upper, u, lower, u).Exchanged();
-  for (int u = 1; u < half; ++u) {
-    const auto [term, mirror] =
-        Combined(Gather(upper, u, upper, half + u), Gather(lower, u, lower, half + u));
-    signal[u] = term.Exchanged();
-    signal[length - u] = mirror.Exchanged();
-  }
+  signal[0] = Gather(upper, 0, lower, 0);
+  signal[half] = Gather(upper, 1, lower, 1);
+  for (int u = 1; u < half; ++u)
+    std::tie(signal[length - u], signal[u]) =
+        Combined(Gather(upper, 2 * u, upper, 2 * u + 1), Gather(lower, 2 * u, lower, 2 * u + 1));
   transform.Run(signal);
-  for (int x = 0; x < length; ++x) Scatter(signal[transform.Place(x)].Exchanged(), upper, x, lower, x);
+  for (int x = 0; x < length; ++x) Scatter(signal[transform.Place(x)], upper, x, lower, x);
 }
 
-/// Transforms `nStrips` x 4 complex columns whose real parts begin at column `re` and whose imaginary parts
-/// at `im`. With the two exchanged, it is the inverse.
-MATH_VECTORISED void TransformStrips(double* const* lines, int re, int im, int nStrips,
+/// Turns four neighbouring terms of a line into their real parts and their imaginary parts, and those back.
+void Unzip(const void* from, void* to) {
+  Lanes low, high;
+  std::memcpy(&low, from, sizeof(Lanes));
+  std::memcpy(&high, static_cast<const std::byte*>(from) + sizeof(Lanes), sizeof(Lanes));
+  const Lanes even{low[0], high[0], low[2], high[2]}, odd{low[1], high[1], low[3], high[3]};
+  std::memcpy(to, &even, sizeof(Lanes));
+  std::memcpy(static_cast<std::byte*>(to) + sizeof(Lanes), &odd, sizeof(Lanes));
+}
+
+/// Transforms `nStrips` strips of four complex columns, the first of which begins at element `left`.
+MATH_VECTORISED void TransformStrips(double* const* lines, int left, int nStrips, bool inverse,
                                      const Transform& transform, Sample* signals) {
   const int length = transform.Length();
   for (int y = 0; y < length; ++y) {
-    for (int strip = 0; strip < nStrips; ++strip) {
-      Sample& sample = signals[strip * length + y];
-      std::memcpy(&sample.re, lines[y] + re + strip * kNumLanes, sizeof(Lanes));
-      std::memcpy(&sample.im, lines[y] + im + strip * kNumLanes, sizeof(Lanes));
-    }
+    const double* terms = lines[inverse ? Mirror(y, length) : y] + left;
+    for (int strip = 0; strip < nStrips; ++strip)
+      Unzip(terms + strip * kStripWidth, signals + strip * length + y);
   }
   for (int strip = 0; strip < nStrips; ++strip) transform.Run(signals + strip * length);
   for (int y = 0; y < length; ++y) {
-    for (int strip = 0; strip < nStrips; ++strip) {
-      const Sample& sample = signals[strip * length + transform.Place(y)];
-      std::memcpy(lines[y] + re + strip * kNumLanes, &sample.re, sizeof(Lanes));
-      std::memcpy(lines[y] + im + strip * kNumLanes, &sample.im, sizeof(Lanes));
-    }
+    double* terms = lines[y] + left;
+    const Sample* samples = signals + transform.Place(y);
+    for (int strip = 0; strip < nStrips; ++strip)
+      Unzip(samples + strip * length, terms + strip * kStripWidth);
   }
 }
 
@@ -185,23 +196,21 @@ class Transform2D {
       : fLines(lines),
         fAlong(nX),
         fDown(nY),
-        fNumStrips(std::min(kStripsPerVisit, nX / 2 / kNumLanes)),
-        fScratch(std::max(nX, fNumStrips * nY)) {}
+        fNumStrips(std::min(kStripsPerVisit, nX / kStripWidth)),
+        fScratch(std::make_unique_for_overwrite<Sample[]>(std::max(nX, fNumStrips * nY))) {}
 
   void Forward() {
     for (int y = 0; y < fDown.Length(); y += kLinesPerBand)
-      if (!IsBlankBand(y)) TransformBand(fLines + y, fAlong, fScratch.data());
-    TransformColumns(0, Half());
+      if (!IsBlankBand(y)) TransformBand(fLines + y, fAlong, fScratch.get());
+    TransformColumns(false);
   }
 
   void Inverse() {
-    TransformColumns(Half(), 0);
-    for (int y = 0; y < fDown.Length(); y += kLinesPerBand) RestoreBand(fLines + y, fAlong, fScratch.data());
+    TransformColumns(true);
+    for (int y = 0; y < fDown.Length(); y += kLinesPerBand) RestoreBand(fLines + y, fAlong, fScratch.get());
   }
 
  private:
-  int Half() const { return fAlong.Length() / 2; }
-
   /// Lines of zeros are their own spectra, and padding to a power of two makes many.
   bool IsBlankBand(int y) const {
     return std::ranges::all_of(std::span(fLines + y, kLinesPerBand), [&](const double* line) {
@@ -209,15 +218,15 @@ class Transform2D {
     });
   }
 
-  void TransformColumns(int re, int im) {
-    for (int u = 0; u < Half(); u += fNumStrips * kNumLanes)
-      TransformStrips(fLines, re + u, im + u, fNumStrips, fDown, fScratch.data());
+  void TransformColumns(bool inverse) {
+    for (int left = 0; left < fAlong.Length(); left += fNumStrips * kStripWidth)
+      TransformStrips(fLines, left, fNumStrips, inverse, fDown, fScratch.get());
   }
 
   double** fLines;
   Transform fAlong, fDown;
   int fNumStrips;
-  std::vector<Sample> fScratch;
+  std::unique_ptr<Sample[]> fScratch;
 };
 
 bool IsArray(const double* const* lines, int nX, int nY) {
@@ -235,25 +244,25 @@ MathStatus Run(void (Transform2D::*direction)(), double** lines, int nX, int nY)
 }
 
 /// The term at place `u` of a spectrum's line, and its replacement.
-Number Term(const double* line, int u, int half) { return {line[u], line[half + u]}; }
+Number Term(const double* line, int u) { return {line[2 * u], line[2 * u + 1]}; }
 
-void SetTerm(double* line, int u, int half, const Number& term) {
-  line[u] = term.re;
-  line[half + u] = term.im;
+void SetTerm(double* line, int u, const Number& term) {
+  line[2 * u] = term.re;
+  line[2 * u + 1] = term.im;
 }
 
 /// The cross power of one line but for its first place.
 MATH_VECTORISED void CrossPowerOfLine(double* a, const double* b, int half) {
-  for (int u = 1; u < half; ++u) SetTerm(a, u, half, Term(a, u, half) * Term(b, u, half).Conjugate());
+  for (int u = 1; u < half; ++u) SetTerm(a, u, Term(a, u) * Term(b, u).Conjugate());
 }
 
 /// The cross power at the first place of the lines `v` and `mirror` = -v, which two columns share.
-void CrossPowerOfSharedPlace(double** a, const double* const* b, int v, int mirror, int half) {
-  const auto [aFirst, aMiddle] = Separated(Term(a[v], 0, half), Term(a[mirror], 0, half));
-  const auto [bFirst, bMiddle] = Separated(Term(b[v], 0, half), Term(b[mirror], 0, half));
+void CrossPowerOfSharedPlace(double** a, const double* const* b, int v, int mirror) {
+  const auto [aFirst, aMiddle] = Separated(Term(a[v], 0), Term(a[mirror], 0));
+  const auto [bFirst, bMiddle] = Separated(Term(b[v], 0), Term(b[mirror], 0));
   const auto [term, mirrorTerm] = Combined(aFirst * bFirst.Conjugate(), aMiddle * bMiddle.Conjugate());
-  SetTerm(a[v], 0, half, term);
-  SetTerm(a[mirror], 0, half, mirrorTerm);
+  SetTerm(a[v], 0, term);
+  SetTerm(a[mirror], 0, mirrorTerm);
 }
 
 }  // namespace
@@ -277,6 +286,6 @@ MathStatus MathFourRealInv2D(double** data, int nX, int nY) {
 MathStatus MathFourCrossPower2D(double** a, const double* const* b, int nX, int nY) {
   if (!b || !IsArray(a, nX, nY)) return MATH_ERR_PARAM;
   for (int v = 0; v < nY; ++v) CrossPowerOfLine(a[v], b[v], nX / 2);
-  for (int v = 0; v <= nY / 2; ++v) CrossPowerOfSharedPlace(a, b, v, (nY - v) % nY, nX / 2);
+  for (int v = 0; v <= nY / 2; ++v) CrossPowerOfSharedPlace(a, b, v, Mirror(v, nY));
   return MATH_ERR_NONE;
 }

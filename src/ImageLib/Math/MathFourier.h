@@ -2,7 +2,7 @@
 // each.
 //
 // A real array's spectrum F(v, u) is Hermitian, so the half of it with u <= nX / 2 is all of it, and fits the
-// array: line v holds the real parts of F(v, 0) to F(v, nX / 2 - 1) and then their imaginary parts. The two
+// array: line v holds F(v, 0) to F(v, nX / 2 - 1), each as its real and then its imaginary part. The two
 // columns u = 0 and u = nX / 2, each Hermitian in itself, share the first place as F(v, 0) + i F(v, nX / 2).
 #pragma once
 

@@ -79,8 +79,8 @@ TEST(MathFourReal2D, PacksTheSpectrumOfTheDefinition) {
   for (int v = 0; v < kNY; ++v) {
     for (int u = 0; u < kHalf; ++u) {
       const auto expected = term(u, v) + std::complex<double>(0, u == 0) * term(kHalf, v);
-      EXPECT_NEAR(spectrum.At(u, v), expected.real(), 1e-9) << u << ", " << v;
-      EXPECT_NEAR(spectrum.At(kHalf + u, v), expected.imag(), 1e-9) << u << ", " << v;
+      EXPECT_NEAR(spectrum.At(2 * u, v), expected.real(), 1e-9) << u << ", " << v;
+      EXPECT_NEAR(spectrum.At(2 * u + 1, v), expected.imag(), 1e-9) << u << ", " << v;
     }
   }
 }
