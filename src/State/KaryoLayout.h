@@ -5,6 +5,7 @@
 // A query about a row, class or token that the layout does not hold fails with an assertion.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ class KaryoLayout : public KaryoBase {
   /// Places every chromosome of the metaphase, which may be an empty handle. Within a class they stand in
   /// order of rank; where several share a rank the last one holds it, and the others follow the ranked ones.
   /// A chromosome whose class lies above the configuration's fails with an assertion.
-  KaryoLayout(KaryoLayoutConfigPtr config, const KaryoMetaphasePtr& metaphase);
+  KaryoLayout(const KaryoLayoutConfigPtr& config, const KaryoMetaphasePtr& metaphase);
 
   KaryoLayoutConfigPtr Config() const { return fConfig; }
   ImgIVertex2 KarySize() const { return fKarySize; }
@@ -90,12 +91,20 @@ class KaryoLayout : public KaryoBase {
  private:
   using AlignByMethodTag = KaryoLayoutConfig::AlignByMethodTag;
 
-  /// Something that hangs on an alignment line.
-  struct Block {
-    ImgIVertex2 fPosition{};  ///< Of its top left corner, within what holds it.
-    int fSizX = 0;
+  /// How far something reaches to either side of the line on which it is aligned.
+  struct Reach {
     int fAbove = 0;
     int fBelow = 0;
+
+    void Include(const Reach& other) {
+      fAbove = std::max(fAbove, other.fAbove);
+      fBelow = std::max(fBelow, other.fBelow);
+    }
+  };
+
+  struct Block : Reach {
+    ImgIVertex2 fPosition{};  ///< Of its top left corner, within the class or row that holds it.
+    int fSizX = 0;
 
     ImgIVertex2 Size() const { return {.vtY = fAbove + fBelow, .vtX = fSizX}; }
   };
@@ -115,6 +124,7 @@ class KaryoLayout : public KaryoBase {
 
     int NumChroms() const { return static_cast<int>(fChroms.size()); }
     int NumRanks() const { return static_cast<int>(fRankToTok.size()); }
+    KaryoSegObjectTok TokenOfRank(int rank) const;
 
     int fClass;
     int fRow;
@@ -123,7 +133,7 @@ class KaryoLayout : public KaryoBase {
     std::map<int, KaryoSegObjectTok> fRankToTok;
   };
 
-  struct KaryoLayoutRowInfo {
+  struct KaryoLayoutRowInfo : Reach {
     KaryoLayoutRowInfo(const KaryoLayoutConfigPtr& config, int row);
 
     int fRow;
@@ -131,13 +141,12 @@ class KaryoLayout : public KaryoBase {
     int fNumSpaces = 0;  ///< Between its classes.
     ImgIVertex2 fOrigin{};
     ImgIVertex2 fSize{};
-    int fAbove = 0;
-    int fBelow = 0;
     int fMinSizeX = 0;
     float fSpringSpace = 0;
   };
 
   void AddChromosome(const KaryoSegObject& chromosome);
+  std::vector<KaryoLayoutObjectInfo*> LeftToRight(const KaryoLayoutClassInfo& info);
   void ArrangeClass(KaryoLayoutClassInfo& info);
   void MeasureRow(KaryoLayoutRowInfo& row) const;
   void ArrangeRow(KaryoLayoutRowInfo& row);

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "ImageLib/Img/Model/ImgGeometry.h"
-#include "Utils/ImgSmartPtr.h"
-#include "Utils/KaryoBase.h"
+#include "State/KaryoImmutable.h"
 
 class KaryoLayoutConfig;
 using KaryoLayoutConfigPtr = ImgSmartPtr<KaryoLayoutConfig>;
 
-class KaryoLayoutConfig : public KaryoBase {
+class KaryoLayoutConfig : public KaryoImmutable<KaryoLayoutConfig> {
  public:
   /// The number of a built-in layout; those below kNumDefaultLayouts that are even exist.
   using DefaultLayout = int;
@@ -94,6 +93,7 @@ class KaryoLayoutConfig : public KaryoBase {
   static constexpr int kMinKaryWidth = 768;
 
   static const BuiltIn& Find(DefaultLayout number);
+  bool HasRow(int row) const { return 0 <= row && row < NumRows(); }
   bool HasMarkerLabel(int karyClass) const;
 
   const BuiltIn* fLayout;
