@@ -4,8 +4,10 @@
 // states of one analysis belong to one thread at a time.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "State/KaryoImmutable.h"
 #include "State/KaryoLayout.h"
 #include "State/KaryoLayoutConfig.h"
 #include "State/KaryoMetaphase.h"
@@ -13,16 +15,13 @@
 class KaryoState;
 using KaryoStatePtr = ImgSmartPtr<KaryoState>;
 
-class KaryoState : public KaryoBase {
+class KaryoState : public KaryoImmutable<KaryoState> {
  public:
   /// A state without objects. It shares the planes, which must be rectangular images, and sets their
   /// backgrounds: 255 for a bright background, else 0. An empty `config` stands for layout 0, and
   /// `mfishTable`, the text of a probe table, may be null.
   KaryoState(const ImgCompoundArrayPtr& planes, KaryoMetaphase::ImageSenseTag sense,
              const KaryoLayoutConfigPtr& config, const std::string* mfishTable);
-
-  /// The copy has no layout yet.
-  KaryoState(const KaryoState& other);
 
   KaryoMetaphasePtr Metaphase() const { return fMetaphase; }
   KaryoLayoutConfigPtr KaryotypeLayoutConfig() const { return fKaryotypeLayoutConfig; }
@@ -88,7 +87,14 @@ class KaryoState : public KaryoBase {
   int MFISHProbeAtKaryotypeCoord(ImgFVertex2 point) const;
 
  private:
+  static int ValueAt(const ImgRectangularImagePtr& image, ImgFVertex2 point);
+  static std::vector<int> ValuesAt(const ImgCompoundArrayPtr& planes, ImgFVertex2 point);
+  static ImgIVertex2 NearestPixel(ImgFVertex2 point);
+
+  /// A karyogram point in the chromosome's upright frame.
+  ImgFVertex2 ToUpright(const KaryoSegObjectPtr& chromosome, ImgFVertex2 point) const;
+
   KaryoMetaphasePtr fMetaphase;
   KaryoLayoutConfigPtr fKaryotypeLayoutConfig;
-  mutable KaryoMaybe<KaryoLayoutPtr> fKaryotypeLayout;
+  mutable KaryoCache<KaryoLayoutPtr> fKaryotypeLayout;
 };
