@@ -10,8 +10,8 @@
 class KaryoMVGDist;
 using KaryoMVGDistPtr = ImgSmartPtr<KaryoMVGDist>;
 
-/// A multivariate Gaussian distribution over feature vectors. It never changes, but its queries fill caches
-/// and use scratch vectors, so it belongs to one thread.
+/// A multivariate Gaussian distribution over feature vectors. It never changes, but its queries fill caches,
+/// so it belongs to one thread.
 class KaryoMVGDist : public KaryoBase {
  public:
   /// From a mean and a symmetric variance-covariance matrix. One that is singular or not positive definite
@@ -55,6 +55,4 @@ class KaryoMVGDist : public KaryoBase {
   mutable KaryoMatrix fInvCholesky;
   mutable KaryoMaybe<double> fLogDensConst;
   mutable KaryoMaybe<double> fDeterminant;
-  mutable KaryoVector fDiff;
-  mutable KaryoVector fProduct;
 };

@@ -23,9 +23,6 @@ void lu_decomp(int n, KaryoMatrix& a, std::vector<int>& pivots, double* parity);
 /// Of a square matrix; tiny rather than 0 for most singular ones.
 double matrixDeterminant(KaryoMatrix a);
 
-/// transpose(L) x v, where L is the lower triangle of `lower`. `product` is as long as `v` already.
-void lowerTriangularMultiply(KaryoVector* product, const KaryoVector& v, const KaryoMatrix& lower);
-
 double dotProduct(const KaryoVector& a, const KaryoVector& b);
 
 KaryoMatrix multiply(const KaryoMatrix& a, const KaryoMatrix& b);
