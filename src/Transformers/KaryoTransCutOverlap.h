@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Transformers/KaryoTransformer.h"
+#include "Transformers/KaryoPieces.h"
 #include "Utils/KaryoImgUtils.h"
 
 class KaryoTransCutOverlap : public KaryoTransformer {
@@ -33,8 +33,7 @@ class KaryoTransCutOverlap : public KaryoTransformer {
   // The steps of a click cut.
 
   /// The two chromosomes, each with the crossing; the object's own domain alone when none is found.
-  static std::vector<ImgDomainObjectPtr> AutoCutOverlap(const KaryoSegObjectPtr& object,
-                                                        const ImgPolygonPtr& click);
+  static KaryoPieces AutoCutOverlap(const KaryoSegObjectPtr& object, const ImgPolygonPtr& click);
 
   /// The crossing of the object's skeleton that is nearest to the click, or else the click.
   static ImgFVertex2 GetReferencePoint(const KaryoSegObjectPtr& object, const ImgPolygonPtr& click);

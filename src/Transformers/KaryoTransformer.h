@@ -7,6 +7,7 @@
 // that changes nothing returns what it was given. A failure is thrown as a text.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "State/KaryoState.h"
@@ -58,6 +59,14 @@ class KaryoTransformer {
 
   virtual KaryoLayoutConfigPtr DoTransform(const KaryoLayoutConfigPtr& config,
                                            const KaryoStatePtr& state) const;
+
+ protected:
+  static bool IsChromosome(const KaryoSegObjectPtr& object) {
+    return object->Type() == KaryoSegObject::kChromosome;
+  }
+
+  /// Moves the chromosomes behind the other objects, keeping the order of both, and returns them.
+  static std::span<KaryoSegObjectPtr> MoveChromosomesLast(Objects& objects);
 
  private:
   bool Chooses(const KaryoSegObjectPtr& object, const KaryoStatePtr& state) const;

@@ -1,0 +1,54 @@
+#include "Transformers/KaryoHandle.h"
+
+#include <cassert>
+#include <utility>
+
+void KaryoHandle::LockForUndo(const std::string& text) {
+  fLockText = text;
+  fLocked = true;
+}
+
+void KaryoHandle::SetState(const KaryoStatePtr& state) {
+  if (std::exchange(fLocked, false)) {
+    Advance(&fCurrent);
+    if (fCurrent == fOldest) Advance(&fOldest);
+    fRecords[fCurrent].fText = std::exchange(fLockText, {});
+  }
+  fRecords[fCurrent].fState = state;
+  fNewest = fCurrent;
+}
+
+bool KaryoHandle::Apply(const KaryoTransformer& transformer) noexcept {
+  try {
+    SetState(transformer.Transform(State()));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void KaryoHandle::Undo() {
+  if (CanUndo()) Retreat(&fCurrent);
+}
+
+void KaryoHandle::Redo() {
+  if (CanRedo()) Advance(&fCurrent);
+}
+
+std::string KaryoHandle::UndoText() const { return CanUndo() ? fRecords[fCurrent].fText : ""; }
+
+std::string KaryoHandle::RedoText() const {
+  return CanRedo() ? fRecords[Mod(fCurrent + 1, kMaxUndoStates)].fText : "";
+}
+
+int KaryoHandle::Mod(int a, int b) { return a % b < 0 ? a % b + b : a % b; }
+
+void KaryoHandle::Advance(int* ix) {
+  assert(*ix >= 0 && *ix < kMaxUndoStates);
+  *ix = Mod(*ix + 1, kMaxUndoStates);
+}
+
+void KaryoHandle::Retreat(int* ix) {
+  assert(*ix >= 0 && *ix < kMaxUndoStates);
+  *ix = Mod(*ix - 1, kMaxUndoStates);
+}

@@ -1,0 +1,3 @@
+#include "Transformers/KaryoTransDelete.h"
+
+void KaryoTransDelete::DoTransform(const KaryoSegObjectPtr&, Objects*, const KaryoStatePtr&) const {}
