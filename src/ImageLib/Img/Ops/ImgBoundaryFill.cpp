@@ -28,7 +28,8 @@ Cover CoverOf(const ImgBoundList& node, ImgPolygonFillMode mode) {
   Area below = FillChain(node.down, mode);
   if (mode == IMG_POLYFILL_VERTEX) return {United(own, below), {}};
 
-  // The outline of a hole runs through pixels of the piece around it.
+  // The outline of a hole runs through pixels of the piece around it. The erosion spares those, except at
+  // spurs and corners that jut into the hole.
   if (own && node.type == IMG_BOUNDLIST_HOLE) own = ImgTry(ImgErosion4, own.Get());
   return {Without(own, below), std::move(below)};
 }

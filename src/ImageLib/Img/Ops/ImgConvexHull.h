@@ -24,8 +24,7 @@ ImgConvexHullDomain2* ImgConvexHullFromVtx2(ImgVertexType vtxType, int n, const 
 int ImgConvHullMonotone2I(const ImgIVertex2* vertices, int n, int** indices, ImgErrorNum* err);
 int ImgConvHullMonotone2D(const ImgDVertex2* vertices, int n, int** indices, ImgErrorNum* err);
 
-// The pieces of the chain. An entry is a pointer to a vertex; a comparison takes the addresses of two
-// entries.
+// The pieces of the chain. An entry points at a vertex; a comparison takes the addresses of two entries.
 
 /// Sorts the entries and moves the half of the hull that runs from the first to the last to the front.
 /// Returns its number of edges.

@@ -19,7 +19,7 @@ enum ImgConnectType : int {
 ///
 /// `*parts` receives an array of `maxParts` slots, of which the first `*count` hold a part at link count 1.
 /// The caller releases those and frees the array with MemFree, after an error too; only when the array itself
-/// cannot be had is `*parts` left alone. With more parts than slots the first ones come
-/// back beside IMG_ERR_PARAM_DATA. A connectivity other than 8 or 4 gives the same code and leaves `*count`.
+/// cannot be had is `*parts` left alone. With more parts than slots the first ones come back beside
+/// IMG_ERR_PARAM_DATA. A connectivity other than 8 or 4 gives the same code and leaves `*count` alone.
 ImgErrorNum ImgLabel(const ImgObject* object, int* count, ImgObject*** parts, int maxParts, int ignoredSpan,
                      ImgConnectType connectivity);

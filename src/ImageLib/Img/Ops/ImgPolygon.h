@@ -9,8 +9,7 @@
 #include "ImageLib/Img/Model/ImgAllocate.h"
 #include "ImageLib/Img/Model/ImgPolygonDomain.h"
 
-/// The longest outline, in steps from a pixel to a neighbour, that is stepped, resampled, filled or
-/// transformed.
+/// The longest outline, in steps from pixel to pixel, that is stepped, resampled, filled or transformed.
 inline constexpr std::int64_t kImgMaxOutlineSteps = 1 << 24;
 
 /// Inside a guard: fails with IMG_ERR_PARAM_DATA unless the polygon has vertices, every coordinate rounds to

@@ -11,8 +11,7 @@ enum ImgPolygonFillMode : int {
 };
 
 /// A new 2-D object with tight bounds and without values; the outline is that of ImgPolyTo8Polygon. The
-/// even-odd mode refuses, with IMG_ERR_PARAM_DATA, an outline that cuts the plane into more than 1024
-/// regions.
+/// even-odd mode gives IMG_ERR_PARAM_DATA for an outline that cuts the plane into more than 1024 regions.
 ImgObject* ImgPolyToObj(const ImgPolygonDomain* polygon, ImgPolygonFillMode mode, ImgErrorNum* err);
 
 /// Inside a guard: a new object of the runs, at least one and in raster order, and of every pixel that is not

@@ -5,8 +5,7 @@
 
 /// A new object whose bounds enclose the declared bounds of the members that have pixels. If there is only
 /// one such member the result shares its domain and values. Otherwise it has values only with `withValues`
-/// and when every member has them: the mean of the members that hold each pixel, in their one numeric grey
-/// type.
+/// and when every member has them: the mean of the members that hold each pixel, in their one numeric type.
 ImgObject* ImgUnionN(int n, const ImgObject* const* objects, int withValues, ImgErrorNum* err);
 
 /// ImgUnionN of two objects, asking for no values.

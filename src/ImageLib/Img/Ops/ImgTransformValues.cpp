@@ -85,8 +85,7 @@ ImgIBox2 ReadableBox(const ImgObject& source) {
   return {box.xMin - 2, box.yMin - 2, box.xMax + 2, box.yMax + 2};
 }
 
-/// `value` truncated, and limited to the first columns or lines of the squares from `low` to `high`. NaN is
-/// low.
+/// `value` truncated, and limited so that it and its successor lie from `low` to `high`. NaN gives `low`.
 int Within(double value, int low, int high) {
   return static_cast<int>(std::min<double>(std::max<double>(low, value), high - 1));
 }
