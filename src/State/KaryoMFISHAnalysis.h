@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "State/KaryoImmutable.h"
 #include "State/KaryoMFISHTable.h"
 #include "Utils/ImgHandles.h"
 #include "Utils/KaryoMVGDist.h"
-#include "Utils/KaryoMaybe.h"
 
 class KaryoMFISHAnalysis;
 using KaryoMFISHAnalysisPtr = ImgSmartPtr<KaryoMFISHAnalysis>;
 
-class KaryoMFISHAnalysis : public KaryoBase {
+class KaryoMFISHAnalysis : public KaryoImmutable<KaryoMFISHAnalysis> {
  public:
   enum MethodTag : int {
     kMFISHNone = 0,        ///< A blank image.
@@ -33,14 +33,11 @@ class KaryoMFISHAnalysis : public KaryoBase {
   /// A larger EM fit, reject clusters included, fails with an assertion.
   static constexpr int kMaxDistributions = 1024;
 
-  using FluorVector = std::vector<double>;
   using Distributions = std::vector<KaryoMVGDistPtr>;
 
   /// Shares all three. `planes` holds one rectangular short image for each fluor of the table.
-  KaryoMFISHAnalysis(ImgCompoundArrayPtr planes, ImgDomainObjectPtr domain, KaryoMFISHTablePtr table);
-
-  /// The copy's caches start empty.
-  KaryoMFISHAnalysis(const KaryoMFISHAnalysis& other);
+  KaryoMFISHAnalysis(const ImgCompoundArrayPtr& planes, const ImgDomainObjectPtr& domain,
+                     const KaryoMFISHTablePtr& table);
 
   /// This analysis if it holds that very domain; else one that takes over the processed planes.
   KaryoMFISHAnalysisPtr RepChromDom(const ImgDomainObjectPtr& domain) const;
@@ -65,12 +62,12 @@ class KaryoMFISHAnalysis : public KaryoBase {
   const std::vector<std::pair<int, int>>& FluorMinMax() const;
 
   /// The two threshold rules: the probe that a fluor vector matches, or 0. `scratch` is overwritten.
-  int ClassifyPixelByLantoBiggestGap(const FluorVector& fluors, FluorVector& scratch,
+  int ClassifyPixelByLantoBiggestGap(const KaryoVector& fluors, KaryoVector& scratch,
                                      double unpaintedThreshold) const;
-  int ClassifyPixelByOrvelMethod(const FluorVector& fluors, double unpaintedThreshold) const;
+  int ClassifyPixelByOrvelMethod(const KaryoVector& fluors, double unpaintedThreshold) const;
 
   /// Replaces `samples` by the unit fluor vectors of the painted pixels on a grid over the domain.
-  void SampleFeatures(std::vector<FluorVector>& samples) const;
+  void SampleFeatures(std::vector<KaryoVector>& samples) const;
 
   /// One starting distribution for each probe, whatever the method.
   Distributions SeedDistrubutions(MethodTag method) const;
@@ -79,7 +76,7 @@ class KaryoMFISHAnalysis : public KaryoBase {
   void AddRejectDistributions(Distributions& distributions) const;
 
   /// The number, from 1, of the first distribution of highest density; 0 when none has any.
-  static int ClassifyTransformedVec(const FluorVector& unitVector, const Distributions& distributions);
+  static int ClassifyTransformedVec(const KaryoVector& unitVector, const Distributions& distributions);
 
  private:
   /// The points of a box that lie a multiple of `step` from its first line and column.
@@ -92,9 +89,15 @@ class KaryoMFISHAnalysis : public KaryoBase {
   template <class Visit>
   void ForEachFluorVector(const Grid& grid, int dx, int dy, Visit&& visit) const;
 
+  /// Writes `classify(fluors)`, a probe or not, to the pixels of the domain.
+  template <class Classify>
+  void Paint(const ImgRectangularImagePtr& image, int dx, int dy, Classify&& classify) const;
+  void PaintByMethod(const ImgRectangularImagePtr& image, MethodTag method, int dx, int dy) const;
+
+  std::vector<ImgObjectPtr> ProcessedPlanesOver(const ImgDomainObjectPtr& domain) const;
   ImgIBox2 FirstPlaneBox() const;
   double UnpaintedThreshold() const;
-  int ProbeFromCut(const FluorVector& fluors, double cut) const;
+  int ProbeFromCut(const KaryoVector& fluors, double cut) const;
 
   /// The probes' clusters and then the reject clusters; none when there is nothing to fit.
   Distributions FitDistributions(MethodTag method) const;
@@ -103,18 +106,18 @@ class KaryoMFISHAnalysis : public KaryoBase {
   ImgDomainObjectPtr fDomain;
   KaryoMFISHTablePtr fTable;
 
-  mutable KaryoMaybe<ImgCompoundArrayPtr> fProcessedPlanes;
-  mutable KaryoMaybe<std::vector<std::pair<int, int>>> fFluorMinMax;
-  mutable std::array<KaryoMaybe<ImgRectangularImagePtr>, kNumMethodTags> fCodingImages;
+  mutable KaryoCache<ImgCompoundArrayPtr> fProcessedPlanes;
+  mutable KaryoCache<std::vector<std::pair<int, int>>> fFluorMinMax;
+  mutable std::array<KaryoCache<ImgRectangularImagePtr>, kNumMethodTags> fCodingImages;
 };
 
 /// Whether the root mean square of the vector is at most the threshold.
-bool detectUnpainted(const std::vector<double>& fluors, double threshold);
+bool detectUnpainted(const KaryoVector& fluors, double threshold);
 
 /// Scales the vector to unit length, unless it is unpainted: then it stays as it is and the result is false.
-bool takeOutMagnitudeTransform(std::vector<double>& fluors, double threshold);
+bool takeOutMagnitudeTransform(KaryoVector& fluors, double threshold);
 
 /// What the pixels painted with a code are expected to look like, before any fit.
-std::vector<double> guessIntensityMean(int numFluors, int code);
-std::vector<std::vector<double>> guessIntensityVCV(int numFluors);
+KaryoVector guessIntensityMean(int numFluors, int code);
+KaryoMatrix guessIntensityVCV(int numFluors);
 KaryoMVGDistPtr guessSeedDistribution(int numFluors, int code);
