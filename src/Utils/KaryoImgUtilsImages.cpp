@@ -57,9 +57,7 @@ ImgRectangularImagePtr KaryoImgUtils::ConvertToRectangular(const ImgObjectPtr& o
 
 ImgCompoundArrayPtr KaryoImgUtils::ConvertToRectangular(const ImgCompoundArrayPtr& planes) {
   if (planes.Size() <= 0) return {};
-  ImgCompoundArrayPtr converted(planes.Size(), IMG_2D_DOMAINOBJ);
-  for (int i = 0; i < planes.Size(); ++i) converted.SetElem(i, ConvertToRectangular(planes.Elem(i)));
-  return converted;
+  return ImgCompoundArrayPtr::Of(planes.Size(), [&](int i) { return ConvertToRectangular(planes.Elem(i)); });
 }
 
 ImgObjectPtr KaryoImgUtils::Mask(const ImgObjectPtr& image, const ImgDomainObjectPtr& domain) {
