@@ -3,8 +3,8 @@
 #include "ImageLib/Img/Ops/ImgConvexHull.h"
 #include "Utils/ImgHandles.h"
 #include "Utils/KaryoImgUtils.h"
-#include "support/Failures.h"
 #include "support/Shapes.h"
+#include "support/Thrown.h"
 
 namespace {
 

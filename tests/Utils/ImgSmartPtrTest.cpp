@@ -8,8 +8,8 @@
 #include "Utils/ImgSmartPtr.h"
 #include "Utils/KaryoImgUtils.h"
 #include "Utils/KaryoToken.h"
-#include "support/Failures.h"
 #include "support/Shapes.h"
+#include "support/Thrown.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Utils/KaryoImgUtils.h"
-#include "support/Failures.h"
 #include "support/Shapes.h"
+#include "support/Thrown.h"
 
 namespace {
 

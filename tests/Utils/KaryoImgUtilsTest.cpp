@@ -5,8 +5,8 @@
 #include "ImageLib/Img/Model/ImgMeasure.h"
 #include "ImageLib/Img/Ops/ImgMorphology.h"
 #include "Utils/KaryoImgUtils.h"
-#include "support/Failures.h"
 #include "support/Shapes.h"
+#include "support/Thrown.h"
 
 namespace {
 

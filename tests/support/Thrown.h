@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 /// The text that the engine throws during the call; empty when it returns.
@@ -12,3 +14,8 @@ std::string Thrown(Call&& call) {
   }
   return {};
 }
+
+#define EXPECT_FAILS(statement, text) EXPECT_EQ(Thrown([&] { static_cast<void>(statement); }), text)
+
+inline constexpr char kAssertionFailed[] = "Assertion failed in KaryoLib";
+inline constexpr char kHandleRefused[] = "Problem at ImageLib C++ interface";
