@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "ImageLib/Img/Model/ImgDomainBuilder.h"
 #include "ImageLib/Img/Model/ImgMeasure.h"
 #include "ImageLib/Img/Ops/ImgBoundary.h"
@@ -18,8 +20,10 @@ ImgOwned<ImgBoundList> Traced(const Object& shape, int wrap = 1) {
 std::string Described(const ImgBoundList* node) {
   if (!node) return "";
   const auto [line, column] = node->poly->Vertices<int>().front();
-  return (node->type == IMG_BOUNDLIST_PIECE ? "P" : "H") + std::to_string(line) + std::to_string(column) +
-         "[" + Described(node->down) + "]" + Described(node->next);
+  std::ostringstream text;
+  text << (node->type == IMG_BOUNDLIST_PIECE ? 'P' : 'H') << line << column << '[' << Described(node->down)
+       << ']' << Described(node->next);
+  return text.str();
 }
 
 PixelSet NaiveTreeFill(const ImgBoundList* node) {
