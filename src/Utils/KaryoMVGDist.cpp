@@ -1,6 +1,7 @@
 #include "Utils/KaryoMVGDist.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -61,17 +62,32 @@ bool AllHold(const std::vector<KaryoVector>& vectors, int nValues) {
                              [&](const KaryoVector& vector) { return std::ssize(vector) == nValues; });
 }
 
-/// The weighted sums of the products of the samples' deviations from `mean`: a lower triangle, row after row.
+/// A vector of zeros. When its length is a constant it can live in registers.
+KaryoVector Zeros(int count) { return KaryoVector(count); }
+
+template <int kCount>
+std::array<double, kCount> Zeros(std::integral_constant<int, kCount>) {
+  return {};
+}
+
+/// The weighted sum of the samples.
+KaryoVector SumOfSamples(auto nFeats, const std::vector<KaryoVector>& data, const SampleWeights& weights) {
+  auto sums = Zeros(nFeats);
+  for (std::size_t i = 0; i < data.size(); ++i)
+    for (int k = 0; k < nFeats; ++k) sums[k] += weights[i] * data[i][k];
+  return {sums.begin(), sums.end()};
+}
+
+/// The weighted sums of the products of the last feature's deviation from the mean with that of each.
 KaryoVector SumsOfProducts(auto nFeats, const KaryoVector& mean, const std::vector<KaryoVector>& data,
                            const SampleWeights& weights) {
-  KaryoVector sums(nFeats * (nFeats + 1) / 2);
+  auto sums = Zeros(nFeats);
   for (std::size_t i = 0; i < data.size(); ++i) {
     const KaryoVector& x = data[i];
-    double* sum = sums.data();
-    for (int k = 0; k < nFeats; ++k)
-      for (int l = 0; l <= k; ++l) *sum++ += (x[k] - mean[k]) * (x[l] - mean[l]) * weights[i];
+    const double last = x[nFeats - 1] - mean[nFeats - 1];
+    for (int l = 0; l < nFeats; ++l) sums[l] += last * (x[l] - mean[l]) * weights[i];
   }
-  return sums;
+  return {sums.begin(), sums.end()};
 }
 
 /// Cholesky's factor of the inverse of `vcv`, in a lower triangle.
@@ -118,13 +134,9 @@ KaryoVector KaryoMVGDist::ComputeMeanVector(int nFeats, const std::vector<KaryoV
                              "KaryoMVGDist::ComputeMeanVector - wsum > 0.0");
   KaryoImgUtils::Assert(AllHold(data, nFeats), "KaryoMVGDist::ComputeMeanVector - vec.size() == nFeats");
 
-  return WithFeatureCount(nFeats, [&](auto n) {
-    KaryoVector mean(n);
-    for (std::size_t i = 0; i < data.size(); ++i)
-      for (int k = 0; k < n; ++k) mean[k] += weight[i] * data[i][k];
-    for (double& value : mean) value /= weight.Sum();
-    return mean;
-  });
+  KaryoVector mean = WithFeatureCount(nFeats, [&](auto n) { return SumOfSamples(n, data, weight); });
+  for (double& value : mean) value /= weight.Sum();
+  return mean;
 }
 
 KaryoMatrix KaryoMVGDist::ComputeVCVMatrix(int nFeats, const KaryoVector& mean,
@@ -135,13 +147,12 @@ KaryoMatrix KaryoMVGDist::ComputeVCVMatrix(int nFeats, const KaryoVector& mean,
   const SampleWeights weight(weights, data.size(), "KaryoMVGDist::ComputeVCVMatrix D",
                              "KaryoMVGDist::ComputeVCVMatrix E");
 
-  const KaryoVector sums =
-      WithFeatureCount(nFeats, [&](auto n) { return SumsOfProducts(n, mean, data, weight); });
-  auto sum = sums.begin();
   KaryoMatrix vcv(nFeats, KaryoVector(nFeats));
   for (int k = 0; k < nFeats; ++k) {
-    for (int l = 0; l < k; ++l) vcv[k][l] = vcv[l][k] = kCovarianceShrinkage * (*sum++ / weight.Sum());
-    const double variance = *sum++ / weight.Sum();
+    const KaryoVector sums =
+        WithFeatureCount(k + 1, [&](auto n) { return SumsOfProducts(n, mean, data, weight); });
+    for (int l = 0; l < k; ++l) vcv[k][l] = vcv[l][k] = kCovarianceShrinkage * (sums[l] / weight.Sum());
+    const double variance = sums[k] / weight.Sum();
     KaryoImgUtils::Assert(!std::isnan(variance), "KaryoMVGDist::ComputeVCVMatrix F");
     vcv[k][k] = variance > 0 ? variance : kDefaultVariance;
   }
