@@ -12,6 +12,12 @@ ImgOwned<ImgObject> ImgDomainBuilder::ObjectWithin(const ImgIBox2& bounds, ImgVa
   return ImgDomainObject(ImgDomainOfRuns(fRuns, bounds).Get(), values);
 }
 
+ImgOwned<ImgObject> ImgRectangleObject(const ImgIBox2& box, ImgValues values) {
+  return ImgDomainObject(
+      ImgTry(ImgMakeIntervalDomain, IMG_INTERVALDOMAIN_RECT, box.yMin, box.yMax, box.xMin, box.xMax).Get(),
+      values);
+}
+
 ImgIBox2 ImgBoundsOfRuns(std::span<const ImgRun> runs) {
   ImgIBox2 bounds = kImgEmptyBox;
   for (auto [line, left, right] : runs) bounds = bounds.Union({left, line, right, line});

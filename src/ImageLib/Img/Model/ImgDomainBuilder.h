@@ -32,6 +32,9 @@ class ImgDomainBuilder {
   std::vector<ImgRun> fRuns;
 };
 
+/// A 2-D object over a new rectangular domain.
+ImgOwned<ImgObject> ImgRectangleObject(const ImgIBox2& box, ImgValues values = {});
+
 /// The tight bounds of runs in raster order; kImgEmptyBox of none.
 ImgIBox2 ImgBoundsOfRuns(std::span<const ImgRun> runs);
 

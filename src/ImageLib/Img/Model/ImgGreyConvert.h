@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "ImageLib/Img/Model/ImgGeometry.h"
 #include "ImageLib/Img/Model/ImgGreyType.h"
@@ -55,6 +56,22 @@ Grey ImgPixelAs(ImgPixelV pixel) {
   ImgPixelV converted{};
   ImgValueConvertPixel(&converted, pixel, kImgGreyTypeOf<Grey>);
   return converted.value.As<Grey>();
+}
+
+/// How values of any type pass through a buffer of ints: a float is truncated on the way in, a number
+/// saturates on the way out, and a colour passes bit for bit.
+template <ImgGrey Grey>
+void ImgCopyToInts(std::span<const Grey> values, int* buffer) {
+  std::ranges::transform(values, buffer, [](Grey value) {
+    return std::floating_point<Grey> ? ImgTruncate(value) : static_cast<int>(value);
+  });
+}
+
+template <ImgGrey Grey>
+void ImgCopyFromInts(const int* buffer, std::span<Grey> values) {
+  std::transform(buffer, buffer + values.size(), values.begin(), [](int value) {
+    return std::same_as<Grey, ImgRgba> ? static_cast<Grey>(value) : Saturate<Grey>(value);
+  });
 }
 
 template <ImgGrey Grey, class Value = Grey>

@@ -40,6 +40,7 @@ inline constexpr ImgGreyType kImgGreyTypeOf = std::same_as<Grey, int>        ? I
                                               : std::same_as<Grey, double>   ? IMG_GREY_DOUBLE
                                                                              : IMG_GREY_RGBA;
 
+constexpr bool ImgIsIntegerGreyType(int type) { return IMG_GREY_INT <= type && type <= IMG_GREY_UBYTE; }
 constexpr bool ImgIsNumericGreyType(int type) { return IMG_GREY_INT <= type && type <= IMG_GREY_DOUBLE; }
 constexpr bool ImgIsGreyType(int type) { return ImgIsNumericGreyType(type) || type == IMG_GREY_RGBA; }
 

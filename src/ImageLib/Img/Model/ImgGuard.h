@@ -97,6 +97,15 @@ auto ImgGuarded(ImgErrorNum* err, Body&& body) noexcept {
   return ImgGuarded(err, decltype(body().Release()){}, [&] { return body().Release(); });
 }
 
+/// The same for the few functions that leave `err` alone when they succeed.
+template <class Body>
+auto ImgGuardedQuietly(ImgErrorNum* err, Body&& body) noexcept {
+  ImgErrorNum code = IMG_ERR_NONE;
+  auto* result = ImgGuarded(&code, body);
+  if (code != IMG_ERR_NONE) ImgReport(err, code);
+  return result;
+}
+
 /// For the few functions that return a record beside an error: whatever the body has put into the ImgOwned
 /// that it is given comes back, however the body ends.
 template <class Record, class Body>

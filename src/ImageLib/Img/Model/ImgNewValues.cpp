@@ -56,15 +56,13 @@ void StoreMeans(const ImgObject& object, std::span<const ImgObject* const> membe
     const ImgRun run = target.Run();
     tallies.assign(run.Width(), {});
     for (const ImgObject* member : members) {
-      for (auto [left, right] : ImgLineRuns(ImgDomainOf(*member), run.line)) {
-        const ImgRun shared{run.line, std::max(left, run.left), std::min(right, run.right)};
-        if (shared.left > shared.right) continue;
+      ImgForEachRunInBox(ImgDomainOf(*member), {run.left, run.line, run.right, run.line}, [&](ImgRun shared) {
         Tally* tally = &tallies[shared.left - run.left];
         for (Grey value : ImgRunValues<const Grey>(ImgTableOf(*member), shared)) {
           *tally = {tally->sum + value, tally->count + 1};
           ++tally;
         }
-      }
+      });
     }
     std::ranges::transform(tallies, target.pixels.begin(), [](Tally tally) {
       return static_cast<Grey>(static_cast<Dividend>(tally.sum) / tally.count);

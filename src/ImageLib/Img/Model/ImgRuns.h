@@ -80,6 +80,18 @@ void ImgForEachCommonRun(ImgLineRuns a, ImgLineRuns b, Visit&& visit) {
   }
 }
 
+/// Calls `visit(run)` in raster order with what lies in the box of each run.
+template <class Visit>
+void ImgForEachRunInBox(const ImgIntervalDomain& domain, ImgIBox2 box, Visit&& visit) {
+  box = box.Intersection(domain.Box());
+  for (int line = box.yMin; line <= box.yMax; ++line) {
+    for (auto [left, right] : ImgLineRuns(domain, line)) {
+      const ImgRun run{line, std::max(left, box.xMin), std::min(right, box.xMax)};
+      if (run.left <= run.right) visit(run);
+    }
+  }
+}
+
 /// All runs of a domain.
 class ImgRuns {
  public:

@@ -1,7 +1,7 @@
 #include "ImageLib/Img/Model/ImgScan.h"
 
 #include "ImageLib/Img/Model/ImgChecks.h"
-#include "ImageLib/Img/Model/ImgRounding.h"
+#include "ImageLib/Img/Model/ImgGreyConvert.h"
 
 namespace {
 
@@ -34,20 +34,6 @@ const void* ValueLineOf(const ImgGreyWSpace& grey, int line) {
   if (grey.tableType == IMG_GREY_TAB_INTL)
     return &grey.valueTable.As<ImgIntervalValues>()->intervalValueLines[row];
   return nullptr;
-}
-
-/// A colour passes through the buffer bit for bit.
-template <class Grey>
-void Transplant(std::span<Grey> pixels, int* buffer, int direction) {
-  if (direction == IMG_COPY_TO_BUFFER) {
-    std::ranges::transform(pixels, buffer, [](Grey value) {
-      return std::floating_point<Grey> ? ImgTruncate(value) : static_cast<int>(value);
-    });
-  } else {
-    std::transform(buffer, buffer + pixels.size(), pixels.begin(), [](int value) {
-      return std::same_as<Grey, ImgRgba> ? static_cast<Grey>(value) : Saturate<Grey>(value);
-    });
-  }
 }
 
 }  // namespace
@@ -148,11 +134,12 @@ ImgErrorNum ImgGreyInterval(ImgIntervalWSpace* scan) {
       grey.curValueLine = values ? ValueLineOf(grey, scan->line) : nullptr;
       if (!grey.transplant) {
         grey.greyPtr = values;
-        return;
+      } else if (grey.copyDirection == IMG_COPY_TO_BUFFER) {
+        ImgCopyToInts(std::span(values.As<const Grey>(), scan->width), grey.greyPtr.As<int>());
+      } else {
+        ImgRequire(grey.copyDirection == IMG_COPY_TO_TABLE, IMG_ERR_INT_DATA);
+        ImgCopyFromInts(grey.greyPtr.As<int>(), std::span(values.As<Grey>(), scan->width));
       }
-      ImgRequire(grey.copyDirection == IMG_COPY_TO_TABLE || grey.copyDirection == IMG_COPY_TO_BUFFER,
-                 IMG_ERR_INT_DATA);
-      Transplant(std::span(values.As<Grey>(), scan->width), grey.greyPtr.As<int>(), grey.copyDirection);
     });
   });
 }

@@ -33,14 +33,9 @@ ImgIBox2 Grown(const ImgIBox2& box, int by) {
   return {box.xMin - by, box.yMin - by, box.xMax + by, box.yMax + by};
 }
 
-ImgOwned<ImgObject> RectangleObject(const ImgIBox2& box) {
-  return ImgDomainObject(
-      ImgTry(ImgMakeIntervalDomain, IMG_INTERVALDOMAIN_RECT, box.yMin, box.yMax, box.xMin, box.xMax).Get());
-}
-
 ImgOwned<ImgObject> Dilated(const ImgIntervalDomain& domain, Element element) {
   const ImgIBox2 box = Grown(domain.Box(), 1);
-  if (domain.IsRect() && element == Element::kSquare) return RectangleObject(box);
+  if (domain.IsRect() && element == Element::kSquare) return ImgRectangleObject(box);
 
   ImgDomainBuilder builder(ImgRequireRuns(domain) + std::size_t{2});
   for (int line = box.yMin; line <= box.yMax; ++line) {
@@ -57,7 +52,7 @@ ImgOwned<ImgObject> Dilated(const ImgIntervalDomain& domain, Element element) {
 ImgOwned<ImgObject> Eroded(const ImgIntervalDomain& domain, Element element) {
   const ImgIBox2 box = Grown(domain.Box(), -1);
   if (box.IsEmpty()) return ImgEmptyObject();
-  if (domain.IsRect()) return RectangleObject(box);
+  if (domain.IsRect()) return ImgRectangleObject(box);
 
   ImgDomainBuilder builder(ImgRequireRuns(domain));
   for (int line = box.yMin; line <= box.yMax; ++line) {

@@ -1,0 +1,104 @@
+#include "ImageLib/Img/Ops/ImgGreyRange.h"
+
+#include <array>
+#include <cfloat>
+
+#include "ImageLib/Img/Model/ImgGreyConvert.h"
+#include "ImageLib/Img/Model/ImgRuns.h"
+#include "ImageLib/Img/Ops/ImgGreyStats.h"
+#include "ImageLib/Math/MathNoise.h"
+
+namespace {
+
+constexpr unsigned kDitherSeed = 101;
+constexpr double kDitherLevels = 2;
+constexpr int kAlphaChannel = 3;
+
+struct LinearMap {
+  double min, max, newMin, newMax;
+  double factor = (newMax - newMin) / (max - min);
+
+  double operator()(double value) const { return newMin + (value - min) * factor; }
+};
+
+/// Replaces each value of a 2-D or empty object by `map(value)`, where `map` is `makeMap<Grey>()`.
+template <class MakeMap>
+ImgErrorNum MapValues(ImgObject* object, MakeMap&& makeMap) {
+  return ImgStatusOf([&] {
+    if (ImgIsEmptyObject(object)) return;
+    ImgWithGreyType(ImgRequireValues(object).GreyType(), [&]<class Grey>() {
+      auto map = makeMap.template operator()<Grey>();
+      for (auto [line, left, pixels] : ImgGreyRuns<Grey>(*object))
+        for (Grey& value : pixels) value = static_cast<Grey>(map(value));
+    });
+  });
+}
+
+auto ColourMap(ImgRgba min, ImgRgba max, ImgRgba newMin, ImgRgba newMax) {
+  std::array<std::array<ImgUByte, 256>, kImgNumChannels> tables;
+  for (int c = 0; c < kImgNumChannels; ++c) {
+    const auto channel = [c](ImgRgba colour) -> double { return ImgChannel(colour, c); };
+    LinearMap map{channel(min), channel(max), channel(newMin), channel(newMax)};
+    if (map.max <= map.min) map.factor = 0;
+    for (int value = 0; value < std::ssize(tables[c]); ++value)
+      tables[c][value] = ImgTruncate<ImgUByte>(map(value));
+  }
+  return
+      [tables](ImgRgba colour) { return ImgColour([&](int c) { return tables[c][ImgChannel(colour, c)]; }); };
+}
+
+template <class Grey>
+auto NumberMap(LinearMap map, bool dither) {
+  ImgRequire(std::abs(map.max - map.min) >= DBL_EPSILON, IMG_ERR_FLOAT_DATA);
+  dither &= std::abs(map.factor) > 1;
+  return
+      [=, noise = MathNormalNoise(kDitherSeed, 0, std::abs(kDitherLevels / map.factor))](Grey value) mutable {
+        if (!dither) return Saturate<Grey>(map(value));
+        const auto [low, high] = std::minmax(map.newMin, map.newMax);
+        return Saturate<Grey>(std::clamp(map(value + noise.Next()), low, high));
+      };
+}
+
+}  // namespace
+
+ImgErrorNum ImgGreySetRange(ImgObject* object, ImgPixelV min, ImgPixelV max, ImgPixelV newMin,
+                            ImgPixelV newMax, int dither) {
+  return MapValues(object, [&]<class Grey>() {
+    if constexpr (std::same_as<Grey, ImgRgba>) {
+      constexpr auto colour = ImgPixelAs<ImgRgba>;
+      return ColourMap(colour(min), colour(max), colour(newMin), colour(newMax));
+    } else {
+      constexpr auto number = ImgPixelAs<double>;
+      return NumberMap<Grey>({number(min), number(max), number(newMin), number(newMax)}, dither);
+    }
+  });
+}
+
+ImgErrorNum ImgGreyNormalise(ImgObject* object, int dither) {
+  ImgPixelV min, max;
+  if (const ImgErrorNum err = ImgGreyRange(object, &min, &max)) return err;
+  // As colours these are opaque black and white.
+  return ImgGreySetRange(object, min, max, ImgPixel(0), ImgPixel(255), dither);
+}
+
+ImgErrorNum ImgGreySetValue(ImgObject* object, ImgPixelV value) {
+  return MapValues(
+      object, [&]<class Grey>() { return [constant = ImgPixelAs<Grey>(value)](Grey) { return constant; }; });
+}
+
+ImgErrorNum ImgGreyInvertMinMax(ImgObject* object, ImgPixelV min, ImgPixelV max) {
+  return MapValues(object, [&]<class Grey>() {
+    return [low = ImgPixelAs<Grey>(min), high = ImgPixelAs<Grey>(max)](Grey value) {
+      if constexpr (std::same_as<Grey, ImgRgba>) {
+        return ImgColour([&](int c) {
+          return c == kAlphaChannel ? ImgChannel(value, c)
+                                    : ImgChannel(low, c) + ImgChannel(high, c) - ImgChannel(value, c);
+        });
+      } else if constexpr (std::integral<Grey>) {
+        return static_cast<unsigned>(low) + high - value;
+      } else {
+        return double{low + high} - value;
+      }
+    };
+  });
+}
