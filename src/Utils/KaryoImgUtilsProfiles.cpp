@@ -2,6 +2,7 @@
 
 #include "ImageLib/Img/Model/ImgRounding.h"
 #include "ImageLib/Img/Model/ImgRuns.h"
+#include "ImageLib/Img/Ops/ImgHistogram.h"
 #include "Utils/KaryoImgUtils.h"
 
 namespace {
@@ -113,4 +114,25 @@ double KaryoImgUtils::ImgHistogramCentroid(const ImgHistogramPtr& profile, ImgEr
     sum += bin;
   }
   return moment / sum;
+}
+
+double KaryoImgUtils::ImgHistogramPercentile(const ImgHistogramPtr& histogram, double percent) {
+  const ImgHistogramDomain& domain = histogram.Domain();
+  double remaining = ImgHistogramBinSum(&domain) * percent / 100;
+  for (int i = 0; i < domain.nBins; ++i) {
+    remaining -= histogram.GetVal(i);
+    if (remaining < 0) return i + domain.origin;
+  }
+  return (domain.nBins - 1) + domain.origin;
+}
+
+double KaryoImgUtils::ImgHistogramReversePercentile(const ImgHistogramPtr& histogram, int level) {
+  Assert(histogram->type == IMG_HISTOGRAM);
+  const ImgHistogramDomain& domain = histogram.Domain();
+  const int bin = ImgTruncate(level - domain.origin);
+  if (bin < 0) return 0;
+  if (bin >= domain.nBins) return 100;
+  double below = 0;
+  for (int i = 0; i < bin; ++i) below += histogram.GetVal(i);
+  return 100 * below / ImgHistogramBinSum(&domain);
 }

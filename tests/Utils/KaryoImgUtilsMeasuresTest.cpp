@@ -78,6 +78,15 @@ TEST(Profiles, TheMinimumIsTheFirstLowestBinAwayFromTheEnds) {
   EXPECT_FAILS(ImgCall(Utils::ImgHistogramCentroid, Histogram(0, {1})), "ImageLib error 3");
 }
 
+TEST(Histograms, PercentilesCountFromTheOrigin) {
+  const ImgHistogramPtr histogram = Histogram(10, {0, 0, 5, 5, 0});
+  for (const auto& [percent, level] : {std::pair{0, 12}, {49, 12}, {50, 13}, {100, 14}})
+    EXPECT_EQ(Utils::ImgHistogramPercentile(histogram, percent), level) << percent;
+  for (const auto& [level, percent] : {std::pair{9, 0}, {12, 0}, {13, 50}, {15, 100}})
+    EXPECT_EQ(Utils::ImgHistogramReversePercentile(histogram, level), percent) << level;
+  EXPECT_FAILS(Utils::ImgHistogramReversePercentile(Profile({1}), 0), kAssertionFailed);
+}
+
 TEST(Hulls, ChordsAreMeasuredAgainstThePerimeter) {
   const ImgObjectPtr box = Rectangle({0, 0, 6, 2}).Get(), hull = HullOf(box);
   EXPECT_EQ(ImgCall(Utils::ImgCVHPerimeter, hull), 16);
