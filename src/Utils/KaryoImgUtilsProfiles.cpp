@@ -116,6 +116,10 @@ double KaryoImgUtils::ImgHistogramCentroid(const ImgHistogramPtr& profile, ImgEr
   return moment / sum;
 }
 
+ImgHistogramPtr KaryoImgUtils::GreyHistogram(const ImgObjectPtr& object) {
+  return ImgCall<ImgHistogramPtr>(ImgHistogramObj, object, 0, 0.0, 1.0);
+}
+
 double KaryoImgUtils::ImgHistogramPercentile(const ImgHistogramPtr& histogram, double percent) {
   const ImgHistogramDomain& domain = histogram.Domain();
   double remaining = ImgHistogramBinSum(&domain) * percent / 100;
