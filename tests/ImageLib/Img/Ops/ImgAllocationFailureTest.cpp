@@ -3,6 +3,7 @@
 #include "ImageLib/Img/Ops/ImgBoundary.h"
 #include "ImageLib/Img/Ops/ImgConvexHull.h"
 #include "ImageLib/Img/Ops/ImgLabel.h"
+#include "ImageLib/Img/Ops/ImgThreshold.h"
 #include "ImageLib/Img/Ops/ImgTransformObject.h"
 #include "support/FailingAllocator.h"
 #include "support/Shapes.h"
@@ -34,12 +35,15 @@ void StandUpright(const Object& part) {
   ImgTry(ImgAffineTransformObj, part.Get(), rotation.Get(), IMG_INTERPOLATION_LINEAR);
 }
 
-TEST(ImgAllocationFailure, NothingLeaksOnTheRoadFromLabelsToUprightImages) {
-  const Object shape = Shape({"#####.#.#.#", "#.#.#.#####", "#####..#.#.", "..#...#...#"});
-  const Object image = Random(1).Grey(shape, IMG_GREY_SHORT, IMG_GREY_TAB_RECT);
+TEST(ImgAllocationFailure, NothingLeaksOnTheRoadFromThresholdToUprightImages) {
+  const Object image = Image(IMG_GREY_SHORT, {{9, 9, 9, 9, 9, 0, 9, 0, 9, 0, 9},
+                                              {9, 0, 9, 0, 9, 0, 9, 9, 9, 9, 9},
+                                              {9, 9, 9, 9, 9, 0, 0, 9, 0, 9, 0},
+                                              {0, 0, 9, 0, 0, 0, 9, 0, 0, 0, 9}});
   ExpectCleanAllocationFailures([&] {
     return ImgStatusOf([&] {
-      for (const Object& part : PartsOf(image)) StandUpright(part);
+      const Object bright = ImgTry(ImgThreshold, image.Get(), ImgPixel(5), IMG_THRESHOLD_AT_OR_ABOVE);
+      for (const Object& part : PartsOf(bright)) StandUpright(part);
     });
   });
   EXPECT_EQ(image->linkcount, 1);
