@@ -1,0 +1,45 @@
+package karyo;
+
+/** The boundary of a region: an outline and the holes in it. */
+public final class JImgBoundList extends JPeer {
+  /** A boundary without holes. The polygon's wrapper may be closed afterwards. */
+  public JImgBoundList(JImgPolygon outline) {
+    super(Create(outline));
+  }
+
+  /** Shares a record that the library lends for this call only. */
+  private JImgBoundList(long record) {
+    super(Create(record));
+  }
+
+  /** The outline and its holes. */
+  public native int NumPolygons();
+
+  /** Polygon 0 is the outline, and the holes follow it. */
+  public native JImgPolygon GetPolygon(int index);
+
+  /** Cuts a hole into the outline. Not for a boundary that an analysis returned, which is shared with it. */
+  public native void AddHole(JImgPolygon hole);
+
+  /** Whether both wrap the very same boundary. */
+  @Override
+  public boolean equals(Object other) {
+    return other instanceof JImgBoundList boundary && nativeEquals(boundary);
+  }
+
+  @Override
+  public int hashCode() {
+    return nativeHashCode();
+  }
+
+  @Override
+  void Release(long peer) {
+    destroy(peer);
+  }
+
+  native boolean nativeEquals(JImgBoundList other);
+  native int nativeHashCode();
+  private static native long Create(JImgPolygon outline);
+  private static native long Create(long record);
+  private static native void destroy(long peer);
+}

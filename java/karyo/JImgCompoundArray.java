@@ -1,0 +1,54 @@
+package karyo;
+
+/** An array of image objects of one type, such as the planes of a metaphase. */
+public final class JImgCompoundArray extends JPeer {
+  /** Empty slots for objects of one type; that of planes is {@link JImgObject#k2DDomainObject}. */
+  public JImgCompoundArray(int count, int objectType) {
+    super(Create(count, objectType));
+  }
+
+  /** Shares the array of a handle that the library lends for this call only. */
+  private JImgCompoundArray(long handle) {
+    super(Create(handle));
+  }
+
+  /** The number of slots. */
+  public int Size() {
+    return Size(fPeerObj);
+  }
+
+  /** Shares the object in a slot. */
+  public JImgObject Elem(int index) {
+    return new JImgObject(Elem(fPeerObj, index));
+  }
+
+  /** Puts an object into a slot. The array keeps it alive, so its wrapper may be closed. */
+  public void SetElem(int index, JImgObject object) {
+    SetElem(fPeerObj, index, PeerOf(object));
+  }
+
+  /** Whether both wrap the very same array. */
+  @Override
+  public boolean equals(Object other) {
+    return other instanceof JImgCompoundArray array && nativeEquals(array);
+  }
+
+  @Override
+  public int hashCode() {
+    return nativeHashCode();
+  }
+
+  @Override
+  void Release(long peer) {
+    destroy(peer);
+  }
+
+  native boolean nativeEquals(JImgCompoundArray other);
+  native int nativeHashCode();
+  private static native long Create(int count, int objectType);
+  private static native long Create(long handle);
+  private static native int Size(long peer);
+  private static native long Elem(long peer, int index);
+  private static native void SetElem(long peer, int index, long objectPeer);
+  private static native void destroy(long peer);
+}

@@ -1,0 +1,54 @@
+#include "jni/JImgCompoundArray.h"
+
+#include "JWrap/JNative.h"
+
+namespace {
+
+constexpr JSourceUnit kUnit{"JImgWrap/JImgCompoundArray"};
+
+ImgCompoundArrayPtr& GetArray(JNIEnv* env, jlong peer) { return kUnit.Peer<ImgCompoundArrayPtr>(env, peer); }
+
+ImgCompoundArrayPtr& GetNativeCompoundArray(JNIEnv* env, jobject wrapper) {
+  return kUnit.PeerOf<ImgCompoundArrayPtr>(env, wrapper, {"peerPtr"});
+}
+
+}  // namespace
+
+jlong KARYO_NATIVE(JImgCompoundArray_Create__II)(JNIEnv* env, jclass, jint count, jint objectType) {
+  return ImageGuarded(env, "JWCArray_CreII",
+                      [&] { return ToPeer(new ImgCompoundArrayPtr(count, ImgObjectType{objectType})); });
+}
+
+jlong KARYO_NATIVE(JImgCompoundArray_Create__J)(JNIEnv* env, jclass, jlong handle) {
+  return ImageGuarded(env, "JWCArray_CreJ",
+                      [&] { return ToPeer(new ImgCompoundArrayPtr(GetArray(env, handle))); });
+}
+
+jint KARYO_NATIVE(JImgCompoundArray_Size)(JNIEnv* env, jclass, jlong peer) {
+  return ImageGuarded(env, "JWCArray_Sz", [&] { return GetArray(env, peer).Size(); });
+}
+
+jlong KARYO_NATIVE(JImgCompoundArray_Elem)(JNIEnv* env, jclass, jlong peer, jint index) {
+  return ImageGuarded(env, "JWCArray_Elem",
+                      [&] { return ToPeer(new ImgObjectPtr(GetArray(env, peer).Elem(index))); });
+}
+
+void KARYO_NATIVE(JImgCompoundArray_SetElem)(JNIEnv* env, jclass, jlong peer, jint index, jlong objectPeer) {
+  ImageGuarded(env, "JWCArray_SetElem",
+               [&] { GetArray(env, peer).SetElem(index, kUnit.Peer<ImgObjectPtr>(env, objectPeer)); });
+}
+
+jint KARYO_NATIVE(JImgCompoundArray_nativeHashCode)(JNIEnv* env, jobject self) {
+  return ImageGuarded(env, "JWCArray_hc", [&] { return HashOf(GetNativeCompoundArray(env, self).Get()); });
+}
+
+jboolean KARYO_NATIVE(JImgCompoundArray_nativeEquals)(JNIEnv* env, jobject self, jobject other) {
+  return ImageGuarded(env, "JWCArray=", [&] {
+    const ImgCompoundArrayPtr& array = GetNativeCompoundArray(env, self);
+    return array.Get() == GetNativeCompoundArray(env, other).Get();
+  });
+}
+
+void KARYO_NATIVE(JImgCompoundArray_destroy)(JNIEnv* env, jclass, jlong peer) {
+  DestroyPeer<ImgCompoundArrayPtr>(env, "JWCA~", peer, "JWCA~ peerobj==NULL");
+}

@@ -1,0 +1,92 @@
+// The life of a JKaryoState.
+#include "JWrap/JKaryoState.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr JConstructor kState{KARYO_ENGINE_PATH "JKaryoState", "(J)V", "JKaryoState_clazz != NULL"};
+
+}  // namespace
+
+KaryoStatePtr* GetPeerPtr(JNIEnv* env, jobject self) {
+  return FromPeer<KaryoStatePtr>(ReadPeerField(env, self));
+}
+
+KaryoStatePtr GetNativeKaryoState(JNIEnv* env, jobject self) {
+  if (env->ExceptionCheck()) return {};
+  kStateUnit.Assert(env, self, "obj");
+  const KaryoStatePtr* peer = GetPeerPtr(env, self);
+  kStateUnit.Assert(env, peer, "peerPtr");
+  return *peer;
+}
+
+KaryoSegObjectPtr GetNthSegObject(JNIEnv* env, jobject self, int n) {
+  const KaryoStatePtr state = GetNativeKaryoState(env, self);
+  kStateUnit.Assert(env, n >= 0 && n < state->NumSegObjects(),
+                    "index >= 0 && index < state->NumSegObjects()");
+  const KaryoSegObjectPtr& object = state->SegObjects()[n];
+  kStateUnit.Assert(env, object.Get(), "segob.Get() != NULL");
+  return object;
+}
+
+jobject ToJKaryoState(JNIEnv* env, const KaryoStatePtr& state) {
+  return kStateUnit.NewOwner(env, kState, state);
+}
+
+void ThrowMarkerBoxesErrorToJava(JNIEnv* env, const char* message) {
+  if (env->ExceptionCheck()) return;
+  const JLocal clazz(env, env->FindClass(KARYO_ENGINE_PATH "MarkerException"));
+  if (clazz) env->ThrowNew(clazz, message);
+}
+
+std::string GetText(JNIEnv* env, jstring string, const char* expression, JSourceUnit::Where where) {
+  kStateUnit.Assert(env, string, expression, where);
+  std::string text;
+  JKaryoConv::GetString(env, string, text);
+  return text;
+}
+
+JSwapPartners::JSwapPartners(const KaryoStatePtr& state, int karyClass, int rank) {
+  for (const KaryoSegObjectPtr& object : state->SegObjects()) {
+    if (object->IsSelected()) fSelected = object;
+    if (object->KaryClass() == karyClass && object->KaryRank() == rank) fTarget = object;
+  }
+}
+
+jobject STATE_NATIVE(newFromImage)(JNIEnv* env, jclass, jobject jplanes, jint sense, jint layout,
+                                   jstring jtable) {
+  return Guarded(env, "newFromImage", nullptr, [&] {
+    kStateUnit.Assert(env, jplanes, "jMetaImage != NULL");
+    kStateUnit.Assert(env, sense >= 0 && sense < KaryoMetaphase::kNumImageSenseTags,
+                      "analysisImageSense >= 0 && analysisImageSense < KaryoMetaphase::kNumImageSenseTags");
+    kStateUnit.Assert(env, layout >= 0 && layout < KaryoLayoutConfig::kNumDefaultLayouts,
+                      "speciesLayout >= 0 && speciesLayout < KaryoLayoutConfig::kNumDefaultLayouts");
+    const ImgCompoundArrayPtr& planes = *JKaryoConv::GetImgCompoundArrayPtr(env, jplanes);
+    std::string table;
+    if (jtable) JKaryoConv::GetString(env, jtable, table);
+
+    const KaryoLayoutConfigPtr config(new KaryoLayoutConfig(layout));
+    const KaryoStatePtr state(
+        new KaryoState(planes, KaryoMetaphase::ImageSenseTag{sense}, config, jtable ? &table : nullptr));
+    const jobject wrapper = ToJKaryoState(env, state);
+    kStateUnit.Assert(env, wrapper, "JKaryoState_obj");
+    return wrapper;
+  });
+}
+
+jint STATE_NATIVE(destroy)(JNIEnv* env, jclass, jlong peer) {
+  return Guarded(env, "destroy", -1, [&] {
+    if (!peer) {
+      std::fputs("KaryoState_native_1destroy peerobj==NULL", stdout);
+      std::fflush(stdout);
+    }
+    delete FromPeer<KaryoStatePtr>(peer);
+    return ImgOops::getOopsCount();
+  });
+}
+
+jboolean KARYO_NATIVE(JKaryoState_nativeEquals)(JNIEnv* env, jobject self, jobject other) {
+  return Query(env, self, "nativeEquals", false,
+               [&](const KaryoStatePtr& state) { return state == GetNativeKaryoState(env, other); });
+}

@@ -1,0 +1,61 @@
+// What the natives of JKaryoState share. They stand in one file to a family.
+#pragma once
+
+#include <string>
+
+#include "JWrap/JNative.h"
+#include "State/KaryoState.h"
+#include "jni/JKaryoState.h"
+
+/// The symbol of JKaryoState.native_<name>.
+#define STATE_NATIVE(name) KARYO_NATIVE(JKaryoState_native_1##name)
+
+inline constexpr JSourceUnit kStateUnit{"JWrap/JKaryoState"};
+
+/// The handle that a JKaryoState holds; null when it is closed or a Java exception is pending.
+KaryoStatePtr* GetPeerPtr(JNIEnv* env, jobject self);
+
+/// The state of a JKaryoState; a null or closed one fails. Empty while a Java exception is pending.
+KaryoStatePtr GetNativeKaryoState(JNIEnv* env, jobject self);
+
+/// Object `n` in metaphase order; any other index fails.
+KaryoSegObjectPtr GetNthSegObject(JNIEnv* env, jobject self, int n);
+
+/// A new JKaryoState with a handle of its own, or null with a Java exception pending.
+jobject ToJKaryoState(JNIEnv* env, const KaryoStatePtr& state);
+
+/// Raises MarkerException with the bare message, unless a Java exception is already pending.
+void ThrowMarkerBoxesErrorToJava(JNIEnv* env, const char* message);
+
+/// The characters of a Java string; a null one fails with the assertion given.
+std::string GetText(JNIEnv* env, jstring string, const char* expression,
+                    JSourceUnit::Where where = JSourceUnit::Where::current());
+
+/// The two objects that a drop onto a class and rank would exchange. Either handle can be empty.
+struct JSwapPartners {
+  JSwapPartners(const KaryoStatePtr& state, int karyClass, int rank);
+
+  KaryoSegObjectPtr fSelected;  ///< The last selected object.
+  KaryoSegObjectPtr fTarget;    ///< The last object of that class and rank.
+};
+
+/// Guards a query: `answer` is given the state.
+template <class Answer>
+auto Query(JNIEnv* env, jobject self, const char* tag, std::invoke_result_t<Answer, KaryoStatePtr> failure,
+           Answer&& answer) noexcept {
+  return Guarded(env, tag, failure, [&] { return answer(GetNativeKaryoState(env, self)); });
+}
+
+/// Guards an edit: `change` is given the state and returns the next. A failure answers `self`.
+template <class Change>
+jobject Edit(JNIEnv* env, jobject self, const char* tag, Change&& change) noexcept {
+  return Query(env, self, tag, self,
+               [&](const KaryoStatePtr& state) { return ToJKaryoState(env, change(state)); });
+}
+
+/// The state after each of the transformers in turn.
+template <class... Transformers>
+KaryoStatePtr Apply(KaryoStatePtr state, const Transformers&... transformers) {
+  ((state = transformers.Transform(state)), ...);
+  return state;
+}
