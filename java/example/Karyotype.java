@@ -1,0 +1,83 @@
+package example;
+
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.io.IOException;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.StringJoiner;
+import karyo.ImageLibException;
+import karyo.JImgCompoundArray;
+import karyo.JKaryoLib;
+import karyo.JKaryoState;
+import karyo.KaryoLibException;
+
+/** The example host: from the planes of a metaphase spread to karyogram.png. */
+public final class Karyotype {
+  private static final String kOutput = "karyogram.png";
+  private static final int kHumanLayout = 0;
+  private static final int kAutomaticLevel = -1;
+  private static final int kFewestMFISHPlanes = 3;
+
+  private Karyotype() {}
+
+  /** Arguments: [--bright] [PLANE.png ...]. Without planes it draws a spread of its own. */
+  public static void main(String[] arguments) {
+    var files = new ArrayList<>(List.of(arguments));
+    boolean bright = files.remove("--bright");
+    try {
+      var pictures = new ArrayList<BufferedImage>();
+      for (String file : files) {
+        pictures.add(Planes.Read(new File(file)));
+      }
+      Run(pictures.isEmpty() ? List.of(SyntheticSpread.Draw(bright)) : pictures, bright);
+    } catch (IOException | KaryoLibException | ImageLibException failure) {
+      System.err.println(failure.getMessage());
+      System.exit(1);
+    }
+  }
+
+  private static void Run(List<BufferedImage> pictures, boolean bright) throws IOException {
+    System.out.println(JKaryoLib.InitialiseKaryoLib());
+    int sense = bright ? JKaryoState.kBrightBackground : JKaryoState.kDarkBackground;
+    boolean mfish = !bright && pictures.size() >= kFewestMFISHPlanes;
+
+    try (JImgCompoundArray planes = Planes.Of(pictures);
+         JKaryoState captured = JKaryoState.native_newFromImage(planes, sense, kHumanLayout, null);
+         JKaryoState segmented = captured.native_repReThreshold(
+             kAutomaticLevel, true, JKaryoState.native_getMaxSegmentationAggression());
+         JKaryoState classified = mfish ? ClassifiedByMFISH(segmented) : segmented.native_repClassifyBySize();
+         JKaryoState shown = classified.native_repKarotypeLayoutConfigParam(JKaryoState.kShowIdeograms, 0)) {
+      Report(shown, mfish ? "M-FISH" : "size");
+      Planes.Write(Karyogram.Paint(shown, mfish), new File(kOutput));
+      System.out.println("Wrote " + kOutput);
+    }
+  }
+
+  private static JKaryoState ClassifiedByMFISH(JKaryoState segmented) {
+    try (JKaryoState coded = segmented.native_repMFISHPixels(JKaryoState.kMFISHEMFit)) {
+      return coded.native_repClassifyByMFISHMajority();
+    }
+  }
+
+  private static void Report(JKaryoState state, String method) {
+    int[] ofType = new int[JKaryoState.kOther + 1];
+    int[] ofClass = new int[state.native_getNumClasses() + 1];
+    for (int n = 0; n < state.native_getNumSegObjects(); n++) {
+      int type = state.native_getNthImageType(n);
+      ofType[type]++;
+      if (type == JKaryoState.kChromosome) {
+        ofClass[state.native_getNthObjectClass(n)]++;
+      }
+    }
+    System.out.printf("Threshold %d: %d chromosomes, %d clusters, %d other objects%n",
+        state.native_getThresholdLevel(), ofType[JKaryoState.kChromosome], ofType[JKaryoState.kCluster],
+        ofType[JKaryoState.kOther]);
+
+    var counts = new StringJoiner(" ");
+    for (int karyClass = 0; karyClass < ofClass.length; karyClass++) {
+      counts.add(state.native_getNthClassLabel(karyClass).text() + ":" + ofClass[karyClass]);
+    }
+    System.out.println("Classes by " + method + ": " + counts);
+  }
+}
