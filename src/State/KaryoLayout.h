@@ -58,7 +58,7 @@ class KaryoLayout : public KaryoBase {
   /// Relative to the row.
   ImgIVertex2 ClassPosition(int karyClass) const { return ClassInfo(karyClass).fPosition; }
 
-  /// The left end of the label's baseline.
+  /// The label's left end, on the bottom edge of the row.
   ImgIVertex2 ClassLabelPosition(int karyClass) const;
   ImgIVertex2 ClassIdeogramPosition(int karyClass) const;
   ImgIVertex2 ClassIdeogramSize(int karyClass) const;

@@ -1,5 +1,4 @@
-// How a karyogram is arranged: one of the built-in layouts, with the user's display options and marker
-// labels.
+// How a karyogram is arranged: a built-in layout, with the user's display options and marker labels.
 //
 // Classes 1 to NumClasses() are the karyotype's, the last two being the sex chromosomes. Class 0 holds the
 // unclassified chromosomes, and -1 to -NumMarkerClasses() those that the user sets apart and names.

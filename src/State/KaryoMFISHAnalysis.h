@@ -48,8 +48,8 @@ class KaryoMFISHAnalysis : public KaryoImmutable<KaryoMFISHAnalysis> {
   /// or kNoProbe inside. Pixel (x, y) takes its fluors from (x + dx, y + dy), and stays 0 unless
   /// (x - dx, y - dy) lies in the first plane. The first image of each method is kept and shared.
   ///
-  /// The EM methods write their trace to standard output. Where they have nothing to fit (no probe, or
-  /// samples that do not vary in every fluor) the whole domain is kNoProbe.
+  /// The EM methods write their trace to standard output. Where they have nothing to fit (no probe, too few
+  /// samples, or a fluor that does not vary) the whole domain is kNoProbe; any other failure of EM is thrown.
   ImgRectangularImagePtr CodingImage(MethodTag method, int dx, int dy) const;
 
   /// The planes after a 5 x 5 median filter.

@@ -32,6 +32,19 @@ void AssertFitSize(std::size_t numDistributions) {
                         "KaryoMFISHAnalysis - too many distributions");
 }
 
+/// `clusters` begins with the `seeds`, which are fitted freely; then all of them adapt their covariances.
+KaryoMFISHAnalysis::Distributions Fitted(const std::vector<KaryoVector>& samples,
+                                         const KaryoMFISHAnalysis::Distributions& seeds,
+                                         KaryoMFISHAnalysis::Distributions clusters) {
+  KaryoEMAlg probeFit(samples, seeds, stdout);
+  probeFit.EMRunToConvergence();
+  std::ranges::copy(probeFit.GetClusterDists(), clusters.begin());
+
+  KaryoEMAlg varianceFit(samples, clusters, stdout);
+  for (int step = 0; step < kNumVarianceSteps; ++step) varianceFit.EMStepVarOnly();
+  return varianceFit.GetClusterDists();
+}
+
 }  // namespace
 
 bool detectUnpainted(const KaryoVector& fluors, double threshold) {
@@ -115,13 +128,13 @@ KaryoMFISHAnalysis::Distributions KaryoMFISHAnalysis::FitDistributions(MethodTag
   SampleFeatures(samples);
   if (seeds.empty() || !VaryInEveryFluor(samples)) return {};
 
-  KaryoEMAlg probeFit(samples, seeds, stdout);
-  probeFit.EMRunToConvergence();
-  std::ranges::copy(probeFit.GetClusterDists(), clusters.begin());
-
-  KaryoEMAlg varianceFit(samples, clusters, stdout);
-  for (int step = 0; step < kNumVarianceSteps; ++step) varianceFit.EMStepVarOnly();
-  return varianceFit.GetClusterDists();
+  try {
+    return Fitted(samples, seeds, clusters);
+  } catch (const char*) {
+    // A covariance takes more samples than fluors; with fewer to a cluster a collapse is to be expected.
+    if (samples.size() <= clusters.size() * NumFluors()) return {};
+    throw;
+  }
 }
 
 int KaryoMFISHAnalysis::ClassifyTransformedVec(const KaryoVector& unitVector,
