@@ -35,13 +35,18 @@ int Finished(const ImgConvolution& kernel, int sum) {
   return static_cast<int>(kernel.absFlag ? std::abs(value) : value);
 }
 
-/// Writes the weighted sums of `width` pixels, rounded up to whole blocks.
+/// Writes the weighted sums of `width` pixels, rounded up to whole blocks. Neighbouring taps of one weight
+/// share a multiplication.
 MATH_VECTORISED void SumTaps(std::span<const Tap> taps, int width, int* results) {
   for (std::ptrdiff_t first = 0; first < width; first += kBlock) {
     std::array<Sum, kBlock> sums{};
-    for (const Tap& tap : taps) {
-#pragma GCC unroll 4
-      for (int i = 0; i < kBlock; ++i) sums[i] += tap.weight * tap.values[first + i];
+    for (auto tap = taps.begin(); tap != taps.end();) {
+      const Sum weight = tap->weight;
+      std::array<Sum, kBlock> values;
+      for (int i = 0; i < kBlock; ++i) values[i] = tap->values[first + i];
+      while (++tap != taps.end() && tap->weight == weight)
+        for (int i = 0; i < kBlock; ++i) values[i] += tap->values[first + i];
+      for (int i = 0; i < kBlock; ++i) sums[i] += weight * values[i];
     }
     std::ranges::copy(sums, results + first);
   }
@@ -51,6 +56,7 @@ ImgObject* Convolve(ImgObject& object, const ImgConvolution& kernel, int backgro
   ImgLineRing ring(object, (std::max(kernel.cols, kernel.rows) - 1) / 2, background, 1);
   std::vector<Tap> taps;
   ForEachTap(kernel, [&](Tap tap) { taps.push_back(tap); });
+  std::ranges::sort(taps, {}, &Tap::weight);
   std::vector<int> results(std::size_t{kBlock} + ImgDomainOf(object).Box().Width());
   const bool isPlainSum = kernel.divisor == 1 && kernel.offset == 0 && !kernel.absFlag;
   ImgOwned copy = newObject ? ImgTry(ImgNewGrey, &object) : ImgOwned<ImgObject>();
