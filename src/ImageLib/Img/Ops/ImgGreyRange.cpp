@@ -16,9 +16,11 @@ constexpr int kAlphaChannel = 3;
 
 struct LinearMap {
   double min, max, newMin, newMax;
-  double factor = (newMax - newMin) / (max - min);
 
-  double operator()(double value) const { return newMin + (value - min) * factor; }
+  double Factor() const { return (newMax - newMin) / (max - min); }
+
+  /// Dividing last keeps whole and half levels exact, so that they round as they should.
+  double operator()(double value) const { return newMin + (value - min) * (newMax - newMin) / (max - min); }
 };
 
 /// Replaces each value of a 2-D or empty object by `map(value)`, where `map` is `makeMap<Grey>()`.
@@ -38,10 +40,9 @@ auto ColourMap(ImgRgba min, ImgRgba max, ImgRgba newMin, ImgRgba newMax) {
   std::array<std::array<ImgUByte, 256>, kImgNumChannels> tables;
   for (int c = 0; c < kImgNumChannels; ++c) {
     const auto channel = [c](ImgRgba colour) -> double { return ImgChannel(colour, c); };
-    LinearMap map{channel(min), channel(max), channel(newMin), channel(newMax)};
-    if (map.max <= map.min) map.factor = 0;
+    const LinearMap map{channel(min), channel(max), channel(newMin), channel(newMax)};
     for (int value = 0; value < std::ssize(tables[c]); ++value)
-      tables[c][value] = ImgTruncate<ImgUByte>(map(value));
+      tables[c][value] = ImgTruncate<ImgUByte>(map.max > map.min ? map(value) : map.newMin);
   }
   return
       [tables](ImgRgba colour) { return ImgColour([&](int c) { return tables[c][ImgChannel(colour, c)]; }); };
@@ -50,13 +51,13 @@ auto ColourMap(ImgRgba min, ImgRgba max, ImgRgba newMin, ImgRgba newMax) {
 template <class Grey>
 auto NumberMap(LinearMap map, bool dither) {
   ImgRequire(std::abs(map.max - map.min) >= DBL_EPSILON, IMG_ERR_FLOAT_DATA);
-  dither &= std::abs(map.factor) > 1;
-  return
-      [=, noise = MathNormalNoise(kDitherSeed, 0, std::abs(kDitherLevels / map.factor))](Grey value) mutable {
-        if (!dither) return Saturate<Grey>(map(value));
-        const auto [low, high] = std::minmax(map.newMin, map.newMax);
-        return Saturate<Grey>(std::clamp(map(value + noise.Next()), low, high));
-      };
+  dither &= std::abs(map.Factor()) > 1;
+  return [=, noise = MathNormalNoise(kDitherSeed, 0, std::abs(kDitherLevels / map.Factor()))](
+             Grey value) mutable {
+    if (!dither) return Saturate<Grey>(map(value));
+    const auto [low, high] = std::minmax(map.newMin, map.newMax);
+    return Saturate<Grey>(std::clamp(map(value + noise.Next()), low, high));
+  };
 }
 
 }  // namespace
