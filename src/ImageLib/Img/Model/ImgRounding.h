@@ -22,6 +22,12 @@ constexpr Integer ImgRound(double value) {
   return ImgTruncate<Integer>(value < 0 ? value - 0.5 : value + 0.5);
 }
 
+/// Saturate for a value that is known to lie in the range of `To`. Having no branch, it vectorises.
+template <class To>
+To ImgRoundInRange(double value) {
+  return static_cast<To>(std::integral<To> ? value + std::copysign(0.5, value) : value);
+}
+
 /// Whether `value` is finite and ImgRound needs no limit for it.
 constexpr bool ImgRoundsToInt(double value) { return value > -2147483648.5 && value < 2147483647.5; }
 

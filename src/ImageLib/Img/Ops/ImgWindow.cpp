@@ -1,10 +1,12 @@
 #include "ImageLib/Img/Ops/ImgWindow.h"
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "ImageLib/Img/Model/ImgRounding.h"
 #include "ImageLib/Img/Ops/ImgCut.h"
+#include "ImageLib/Math/MathVectorised.h"
 
 namespace {
 
@@ -37,20 +39,25 @@ double Weight(Profile profile, double dy, double dx, ImgIVertex2 radii) {
                  (rx * ry * std::sqrt((1 + slope2) / (rx * rx * slope2 + ry * ry))));
 }
 
+/// No weight exceeds 1, so no product leaves the range of its type.
+template <class Grey>
+MATH_VECTORISED void Weigh(Grey* values, const double* weights, int count) {
+  for (int i = 0; i < count; ++i) values[i] = ImgRoundInRange<Grey>(values[i] * weights[i]);
+}
+
 /// One quadrant's weights serve all four.
 template <class Grey>
 void Apply(Profile profile, const ImgRectValues& table, ImgIVertex2 origin, ImgIVertex2 radii) {
   const ImgIBox2 box = table.Box();
   const int above = origin.vtY - box.yMin, below = box.yMax - origin.vtY;
   const int before = origin.vtX - box.xMin, after = box.xMax - origin.vtX;
-  std::vector<double> weights(std::max(before, after) + 1);
-  const auto weigh = [&](int line) {
-    Grey* centre = table.At<Grey>(line, origin.vtX);
-    for (int dx = -before; dx <= after; ++dx) centre[dx] = Saturate<Grey>(centre[dx] * weights[std::abs(dx)]);
-  };
+  const int reach = std::max(before, after);
+  std::vector<double> room(std::size_t{2} * reach + 1);
+  double* weights = &room[reach];
+  const auto weigh = [&](int line) { Weigh(table.At<Grey>(line, box.xMin), weights - before, table.width); };
 
   for (int dy = 0; dy <= std::max(above, below); ++dy) {
-    for (int dx = 0; dx < std::ssize(weights); ++dx) weights[dx] = Weight(profile, dy, dx, radii);
+    for (int dx = 0; dx <= reach; ++dx) weights[-dx] = weights[dx] = Weight(profile, dy, dx, radii);
     if (dy <= below) weigh(origin.vtY + dy);
     if (dy <= above && dy > 0) weigh(origin.vtY - dy);
   }
