@@ -2,9 +2,15 @@
 
 #include "ImageLib/Img/Ops/ImgBoundary.h"
 #include "ImageLib/Img/Ops/ImgConvexHull.h"
+#include "ImageLib/Img/Ops/ImgConvolve.h"
+#include "ImageLib/Img/Ops/ImgCut.h"
+#include "ImageLib/Img/Ops/ImgHistogram.h"
 #include "ImageLib/Img/Ops/ImgLabel.h"
+#include "ImageLib/Img/Ops/ImgMinMax.h"
+#include "ImageLib/Img/Ops/ImgScalarOp.h"
 #include "ImageLib/Img/Ops/ImgThreshold.h"
 #include "ImageLib/Img/Ops/ImgTransformObject.h"
+#include "ImageLib/Img/Ops/ImgWindow.h"
 #include "support/FailingAllocator.h"
 #include "support/Shapes.h"
 
@@ -48,6 +54,25 @@ TEST(ImgAllocationFailure, NothingLeaksOnTheRoadFromThresholdToUprightImages) {
   });
   EXPECT_EQ(image->linkcount, 1);
   EXPECT_EQ(image->values->linkcount, 1);
+}
+
+TEST(ImgAllocationFailure, NothingLeaksFromTheGreyOperations) {
+  const Object image = Random(1).Image({0, 0, 8, 8}, IMG_GREY_SHORT);
+  constexpr int kWeights[] = {1, 2, 1};
+  const ImgConvolution kernel{IMG_CONVOLVE_INT, 1, 3, 1, kWeights, 4, 0, 0};
+  ExpectCleanAllocationFailures([&] {
+    return ImgStatusOf([&] {
+      ImgTry(ImgHistogramObj, image.Get(), 0, 0, 1);
+      ImgTry(ImgMinFilter, image.Get(), 2);
+      ImgTry(ImgConvolveObj, image.Get(), &kernel, 1);
+      ImgTry(ImgScalarSubtract, image.Get(), ImgPixel(1));
+      ImgTry(ImgWindow, image.Get(), IMG_WINDOWFN_HAMMING, ImgIVertex2{4, 4}, ImgIVertex2{3, 3});
+      double** lines = nullptr;
+      ImgCheck(ImgToArray2D(&lines, image.Get(), {4, 4}, {0, 0}, 0, IMG_GREY_DOUBLE));
+      MemDouble2Free(lines);
+    });
+  });
+  EXPECT_EQ(image->linkcount, 1);
 }
 
 }  // namespace
