@@ -23,7 +23,7 @@ final class Karyogram {
   private static final int kBuiltInTablePlanes = 6;
 
   /** These shares of the chromosomes' pixels come out as bare paper and as full ink. */
-  private static final double kPaperShare = 0.08;
+  private static final double kPaperShare = 0.01;
   private static final double kFullInkShare = 0.002;
 
   /** The golden section of the colour circle, which keeps the hues of neighbouring probes apart. */

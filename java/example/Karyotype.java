@@ -76,7 +76,7 @@ public final class Karyotype {
 
     var counts = new StringJoiner(" ");
     for (int karyClass = 0; karyClass < ofClass.length; karyClass++) {
-      counts.add(state.native_getNthClassLabel(karyClass).text() + ":" + ofClass[karyClass]);
+      counts.add(state.native_getNthClassLabel(karyClass).text().strip() + ":" + ofClass[karyClass]);
     }
     System.out.println("Classes by " + method + ": " + counts);
   }

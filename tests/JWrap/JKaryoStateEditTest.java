@@ -1,0 +1,237 @@
+package karyo;
+
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertFalse;
+import static org.junit.jupiter.api.Assertions.assertSame;
+import static org.junit.jupiter.api.Assertions.assertThrows;
+import static org.junit.jupiter.api.Assertions.assertTrue;
+
+import example.SyntheticSpread;
+import java.awt.Point;
+import java.awt.Rectangle;
+import java.util.Arrays;
+import java.util.Collections;
+import java.util.List;
+import org.junit.jupiter.api.Test;
+
+/** Each edit passes its arguments on, runs its transformers in order, and leaves the old state alone. */
+final class JKaryoStateEditTest extends SpreadFixture {
+  private final JKaryoState fState = Classified();
+
+  /** The class and rank that object n of fState has in a later state. */
+  private List<Integer> PlaceOf(int n, JKaryoState later) {
+    int index = Follow(fState, n, later);
+    return List.of(later.native_getNthObjectClass(index), later.native_getNthObjectRank(index));
+  }
+
+  private JKaryoState Adding(JKaryoState state, JImgPolygon outline, int type) {
+    return Keep(
+        state.native_repAddObject(Keep(new JImgBoundList(outline)), type, 0, 0, 0, true, 0, 0, false));
+  }
+
+  /**
+   * What a click on an object, or on the background for -1, selects; null where the state itself comes back.
+   */
+  private record Click(
+      List<Integer> before, int on, boolean extend, List<Integer> metaphase, List<Integer> karyogram) {}
+
+  @Test
+  void ClicksSelectByTheRulesOfTheirView() {
+    List<Integer> none = List.of();
+    List<Integer> one = List.of(1);
+    List<Integer> both = List.of(1, 2);
+    for (Click click : List.of(new Click(none, -1, false, null, null), new Click(one, -1, false, none, none),
+             new Click(one, -1, true, one, one), new Click(one, 1, false, null, null),
+             new Click(one, 1, true, none, null), new Click(both, 1, false, null, one),
+             new Click(both, 2, true, one, one), new Click(one, 2, false, List.of(2), List.of(2)),
+             new Click(one, 2, true, both, both))) {
+      JKaryoState state = Selecting(fState, click.before().stream().mapToInt(n -> n).toArray());
+      Point point = click.on() < 0 ? kBare : OnMetaphase(state, click.on());
+      JKaryoState after = Keep(state.native_repSelectByMetaPoint(point.x, point.y, click.extend()));
+      assertEquals(click.metaphase(), after == state ? null : Selection(after), click.toString());
+
+      point = click.on() < 0 ? new Point() : OnKaryogram(state, click.on());
+      after = Keep(state.native_repSelectByKaryPoint(point.x, point.y, true, click.extend()));
+      assertEquals(click.karyogram(), after == state ? null : Selection(after), click.toString());
+    }
+  }
+
+  @Test
+  void RectanglesAndCommandsSelect() {
+    JKaryoState state = Selecting(fState, 0, 9);
+    Rectangle pair = fState.native_getNthImageKaryLoc(0).union(fState.native_getNthImageKaryLoc(1));
+    assertEquals(List.of(0, 1), Selection(Keep(state.native_repSelectByKaryRect(pair, false))));
+    assertEquals(List.of(1, 9), Selection(Keep(state.native_repSelectByKaryRect(pair, true))));
+    assertEquals(List.of(4),
+        Selection(Keep(state.native_repSelectByMetaRect(state.native_getNthMetaRectangle(4), false))));
+    assertEquals(44, Keep(state.native_repToggleSelection()).native_getNumSelectedObjects());
+
+    JKaryoState retyped = Keep(state.native_repObjectTypeSelected(JKaryoState.kOther));
+    assertEquals(List.of(0, 1), Selection(retyped));
+    assertEquals(List.of(1, 1), PlaceOf(1, retyped));
+    AssertEngineFails(
+        "<segobj->Type() == KaryoSegObject::kChromosome>", () -> retyped.native_getNthImageKaryLoc(0));
+    assertEquals(46, Keep(retyped.native_repSelectAll()).native_getNumSelectedObjects());
+    assertEquals(44, Keep(retyped.native_repSelectAllChromosomes()).native_getNumSelectedObjects());
+    assertEquals(List.of(), Selection(fState));
+  }
+
+  @Test
+  void TheSelectionTurnsFlipsMovesAndGoes() {
+    JKaryoState state = Selecting(fState, 6);
+    float angle = state.native_getNthObjectRotation(6);
+    float turn = angle > 0 ? -0.5f : 0.5f;
+    assertEquals(
+        angle + turn, Keep(state.native_repRotateSelected(turn)).native_getNthObjectRotation(6), 1e-5);
+    double[] turns = new double[46];
+    turns[6] = turn;
+    assertEquals(angle + turn, Keep(fState.native_repRotateAll(turns)).native_getNthObjectRotation(6), 1e-5);
+
+    JKaryoState flipped = Keep(state.native_repHorizontalFlip());
+    assertEquals(List.of(6), Objects(flipped, flipped::native_getNthObjectIsFlipped));
+    assertEquals(-1, Follow(state, 6, Keep(state.native_repDeleteSelected())));
+
+    JKaryoState moved = Keep(state.native_repMicroMoveSelected(3, -7));
+    moved = Keep(moved.native_repKarotypeLayoutConfigParam(JKaryoState.kShowLabels, 0));
+    assertEquals(0, moved.native_getKaryotypeLayoutParam(JKaryoState.kShowLabels));
+    assertEquals(List.of(3, -7),
+        List.of(moved.native_getNthObjectMicroMoveX(6), moved.native_getNthObjectMicroMoveY(6)));
+    assertEquals(0,
+        Keep(moved.native_repKarotypeLayoutConfigParam(JKaryoState.kAlignByMethod, 2))
+            .native_getNthObjectMicroMoveY(6));
+  }
+
+  @Test
+  void AnAddedObjectIsAllThatItWasGiven() {
+    var boundary = Keep(new JImgBoundList(Outline(2, 3, 14, 40)));
+    JKaryoState state =
+        Keep(fState.native_repAddObject(boundary, JKaryoState.kCluster, 5, 2, 0.25f, true, 4, -6, true));
+    assertEquals(List.of(new Rectangle(2, 3, 12, 37), JKaryoState.kCluster, 5, 2, 0.25f, true, 4, -6, true),
+        List.of(state.native_getNthMetaRectangle(46), state.native_getNthImageType(46),
+            state.native_getNthObjectClass(46), state.native_getNthObjectRank(46),
+            state.native_getNthObjectRotation(46), state.native_getNthIsSelected(46),
+            state.native_getNthObjectMicroMoveX(46), state.native_getNthObjectMicroMoveY(46),
+            state.native_getNthObjectIsFlipped(46)));
+  }
+
+  @Test
+  void DrawnLinesCutTrimAndJoin() {
+    Point at = OnMetaphase(fState, 0);
+    Rectangle box = fState.native_getNthMetaRectangle(0);
+    JImgPolygon across = box.width > box.height ? Polygon(at.x, at.y - 40, at.x, at.y + 40)
+                                                : Polygon(at.x - 40, at.y, at.x + 40, at.y);
+    assertEquals(46, Keep(Selecting(fState, 9).native_repCutCluster(across)).native_getNumSegObjects());
+    assertEquals(47, Keep(fState.native_repCutCluster(across)).native_getNumSegObjects());
+
+    JKaryoState halves = Keep(Selecting(fState, 0).native_repCutCluster(across));
+    JKaryoState whole = Keep(halves.native_repJoinObjects(Outline(at.x - 4, at.y - 4, at.x + 4, at.y + 4)));
+    assertEquals(box, whole.native_getNthMetaRectangle(45));
+    assertTrue(
+        Keep(whole.native_repMorphologySelected(JKaryoState.kDilate)).native_getNthMetaRectangle(45).width
+        > box.width);
+
+    Rectangle place = fState.native_getNthImageKaryLoc(0);
+    JKaryoState trimmed = Keep(
+        fState.native_repTrim(Outline(place.x - 1, place.y - 2, place.x + place.width + 1, place.y + 30)));
+    assertEquals(place.height - 30, trimmed.native_getNthImageKaryLoc(Follow(fState, 0, trimmed)).height, 4);
+  }
+
+  @Test
+  void AnOverlapCutIsKeptOrAbandoned() {
+    JKaryoState state =
+        Keep(Adding(fState, Outline(kBare.x, kBare.y, kBare.x + 20, kBare.y + 80), JKaryoState.kCluster)
+                 .native_repStartCutOverlap());
+    assertEquals(List.of(JKaryoState.kModalInactive, JKaryoState.kModalChosen),
+        List.of(state.native_getNthImageModalType(0), state.native_getNthImageModalType(46)));
+
+    JKaryoState cut =
+        Keep(state.native_repCutOverlap(Outline(kBare.x - 5, kBare.y - 5, kBare.x + 25, kBare.y + 50), true));
+    assertTrue(Each(cut, cut::native_getNthImageModalType).contains(JKaryoState.kModalCutPiece));
+    assertEquals(47, Keep(cut.native_repAbandonCutOverlap()).native_getNumSegObjects());
+    JKaryoState ended = Keep(cut.native_repEndCutOverlap());
+    assertEquals(
+        Collections.nCopies(48, JKaryoState.kModalNone), Each(ended, ended::native_getNthImageModalType));
+  }
+
+  @Test
+  void ADropSwapsOneChromosomeAndInsertsSeveral() {
+    Point target = OnKaryogram(fState, 9);
+    JKaryoState one = Selecting(fState, 0);
+    JKaryoState swapped = Keep(one.native_repEndDrag(target));
+    assertEquals(List.of(List.of(5, 2), List.of(1, 1)), List.of(PlaceOf(0, swapped), PlaceOf(9, swapped)));
+    assertEquals(List.of(Follow(fState, 0, swapped)), Selection(swapped));
+
+    JKaryoState inserted = Keep(Selecting(fState, 0, 2).native_repEndDrag(target));
+    assertEquals(List.of(List.of(5, 2), List.of(5, 4)), List.of(PlaceOf(0, inserted), PlaceOf(9, inserted)));
+    assertEquals(List.of(5, 3), PlaceOf(9, Keep(one.native_repManualClassify(5, 2, false))));
+
+    assertSame(one, one.native_repEndDrag(new Point(-99, -99)));
+    assertTrue(one.nativeEquals(Keep(one.native_repEndDrag(OnKaryogram(one, 0)))));
+  }
+
+  @Test
+  void ClassesComeFromTheHostAndGoAgain() {
+    int[] classes = new int[46];
+    Arrays.fill(classes, 7);
+    classes[45] = 24;
+    JKaryoState state = Keep(fState.native_repClassifyAll(classes));
+    assertEquals(List.of(24, 1), PlaceOf(45, state));
+    assertEquals(45, state.native_getNthObjectRank(44));
+    assertEquals(List.of(0, 46), PlaceOf(45, Keep(state.native_repUnClassifyAll())));
+  }
+
+  @Test
+  void MarkersAreNamedUntilNoneIsFree() {
+    JKaryoState state = fState;
+    for (int marker = 1; marker <= state.native_getNumMarkerClasses(); marker++) {
+      state = Keep(Selecting(state, 45).native_repMarkerSelection("m" + marker));
+    }
+    assertEquals(List.of(-1, 1), PlaceOf(45, state));
+    assertEquals("m6", state.native_getNthClassLabel(-6).text());
+    assertEquals("der(9) \u00b5",
+        Keep(state.native_repClassLabel(-2, "der(9) \u00b5")).native_getNthClassLabel(-2).text());
+
+    JKaryoState full = Selecting(state, 45);
+    assertEquals("All available marker boxes have been used",
+        assertThrows(MarkerException.class, () -> full.native_repMarkerSelection("m7")).getMessage());
+  }
+
+  @Test
+  void TheThresholdIsSetOrChosen() {
+    int automatic = fState.native_getThresholdLevel();
+    assertTrue(fState.native_getThresholdSensibleMin() < automatic
+        && automatic < fState.native_getThresholdSensibleMax());
+    JKaryoState set = Keep(fState.native_repReThreshold(300, false, 3));
+    assertEquals(List.of(300, 3, 46),
+        List.of(set.native_getThresholdLevel(), set.native_getSegmentationAggressionParameter(),
+            set.native_getNumSegObjects()));
+    assertEquals(0, Keep(set.native_repReThreshold(300, true, 3)).native_getNumSegObjects());
+    assertEquals(automatic, Keep(set.native_repReThreshold(-1, false, 0)).native_getThresholdLevel());
+  }
+
+  @Test
+  void OnlyTheHighestAggressionSplitsClusters() {
+    Point left = SyntheticSpread.CentreOf(0);
+    Point right = SyntheticSpread.CentreOf(1);
+    JKaryoState joined = Keep(
+        Selecting(fState, 0, 1).native_repJoinObjects(Outline(left.x, left.y - 2, right.x, right.y + 2)));
+    JKaryoState cluster = Keep(joined.native_repObjectTypeSelected(JKaryoState.kCluster));
+    int most = JKaryoState.native_getMaxSegmentationAggression();
+    assertEquals(45, Keep(cluster.native_repReThreshold(-1, false, most - 1)).native_getNumSegObjects());
+    assertEquals(46, Keep(cluster.native_repReThreshold(-1, false, most)).native_getNumSegObjects());
+  }
+
+  @Test
+  void AFilterChangesOnlyTheEnhancedPlane() {
+    JKaryoState state = Keep(fState.native_repFilter(0, 3));
+    assertEquals(
+        List.of(0, 3), List.of(fState.native_getPlaneFilterIndex(0), state.native_getPlaneFilterIndex(0)));
+    assertEquals(Keep(fState.native_getMetaphaseImage()), Keep(state.native_getMetaphaseImage()));
+    short[] captured = new short[kSpread.getWidth()];
+    short[] enhanced = captured.clone();
+    Keep(new JImgRectangularImage(Keep(Keep(state.native_getMetaphaseImage()).Elem(0)))).GetPixels(captured);
+    Keep(new JImgRectangularImage(Keep(Keep(state.native_getMetaphaseEnhancedCompoundImage()).Elem(0))))
+        .GetPixels(enhanced);
+    assertFalse(Arrays.equals(captured, enhanced));
+  }
+}

@@ -1,0 +1,192 @@
+package karyo;
+
+import static org.junit.jupiter.api.Assertions.assertArrayEquals;
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertFalse;
+import static org.junit.jupiter.api.Assertions.assertTrue;
+
+import example.SyntheticSpread;
+import java.awt.Point;
+import java.awt.Rectangle;
+import java.awt.geom.Point2D;
+import java.awt.image.BufferedImage;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Collections;
+import java.util.List;
+import org.junit.jupiter.api.Test;
+
+/** What a state tells of its objects, its images and its karyogram. */
+final class JKaryoStateQueryTest extends SpreadFixture {
+  /** The fluors that paint classes 1 to 8 in the built-in probe table. */
+  private static final int[] kFluors = {
+      0b01000, 0b10000, 0b00010, 0b10100, 0b01001, 0b00100, 0b00001, 0b10001};
+
+  private final JKaryoState fState = Classified();
+
+  private static Rectangle Bounds(JImgPolygon polygon) {
+    var bounds = new Rectangle(0, 0, -1, -1);
+    for (int i = 0; i < polygon.NumPoints(); i++) {
+      Point2D vertex = polygon.GetPoint2D(i);
+      bounds.add((int) vertex.getX(), (int) vertex.getY());
+    }
+    return bounds;
+  }
+
+  private static int PixelAt(JImgRectangularImage image, int x, int y) {
+    int[] pixels = new int[(image.XMax() + 1) * (image.YMax() + 1)];
+    image.GetPixels(pixels);
+    return pixels[y * (image.XMax() + 1) + x];
+  }
+
+  private JImgRectangularImage FirstPlane(JImgCompoundArray planes) {
+    return Keep(new JImgRectangularImage(Keep(Keep(planes).Elem(0))));
+  }
+
+  @Test
+  void TheExampleSpreadIsKaryotypedRightlyInEitherSense() {
+    JKaryoState bright = Keep(Segmented(JKaryoState.kBrightBackground, List.of(SyntheticSpread.Draw(true)))
+                                  .native_repClassifyBySize());
+    assertEquals(JKaryoState.kBrightBackground, bright.native_getAnalysisImageSense());
+    for (JKaryoState state : List.of(fState, bright)) {
+      assertEquals(SyntheticSpread.kNumChromosomes, state.native_getNumSegObjects());
+      for (int i = 0; i < SyntheticSpread.kNumChromosomes; i++) {
+        int n = state.native_getHitMetaObject(SyntheticSpread.CentreOf(i));
+        assertEquals(List.of(JKaryoState.kChromosome, SyntheticSpread.ClassOf(i), n % 2 + 1),
+            List.of(state.native_getNthImageType(n), state.native_getNthObjectClass(n),
+                state.native_getNthObjectRank(n)));
+      }
+      assertEquals(-1, state.native_getHitMetaObject(kBare));
+    }
+  }
+
+  @Test
+  void StatesAreEqualOnlyWhenTheyAreTheSame() {
+    assertTrue(fState.nativeEquals(Keep(fState.native_repSelectNone())));
+    assertFalse(fState.nativeEquals(Keep(fState.native_repSelectAll())));
+  }
+
+  @Test
+  void OutlinesAndImagesAgreeWithTheirBoxesAndOutliveTheState() {
+    Rectangle onMetaphase = fState.native_getNthMetaRectangle(5);
+    var upright = new Rectangle(fState.native_getNthImageKaryLoc(5).getSize());
+    JImgBoundList boundary = Keep(fState.native_getNthMetaBoundary(5));
+    JImgPolygon hull = Keep(fState.native_getNthMetaConvHull(5));
+    JImgPolygon outline = Keep(fState.native_getNthUprightBoundary(5));
+    JImgRectangularImage image = FirstPlane(fState.native_getNthUprightCompoundImage(5));
+    assertEquals(boundary, Keep(fState.native_getNthMetaBoundary(5)));
+    fState.close();
+
+    assertEquals(onMetaphase, Bounds(Keep(boundary.GetPolygon(0))));
+    assertEquals(onMetaphase, Bounds(hull));
+    assertEquals(upright, Bounds(outline));
+    assertEquals(upright, new Rectangle(image.XMin(), image.YMin(), image.XMax(), image.YMax()));
+    assertTrue(upright.height > 4 * upright.width);
+  }
+
+  @Test
+  void FeaturesAreNormalisedAndReadFromEitherEnd() {
+    assertTrue(fState.native_getNthObjectFeature(0, "AREA", false) > 1.5);
+    assertEquals(-fState.native_getNthObjectFeature(7, "DPWDD1", false),
+        fState.native_getNthObjectFeature(7, "DPWDD1", true), 1e-9);
+  }
+
+  @Test
+  void TheCursorReadsThePixelUnderIt() {
+    Point point = OnMetaphase(fState, 3);
+    int captured = kSpread.getRaster().getSample(point.x, point.y, 0);
+    assertArrayEquals(new int[] {captured}, fState.native_getCursorOverMeta(point));
+    assertEquals(captured, PixelAt(FirstPlane(fState.native_getMetaphaseImage()), point.x, point.y));
+    assertArrayEquals(new int[] {-1}, fState.native_getCursorOverMeta(new Point(-1, 0)));
+    assertEquals(-1, fState.native_getMFISHCursorOverMeta(point));
+
+    Rectangle place = fState.native_getNthImageKaryLoc(3);
+    int shown =
+        PixelAt(FirstPlane(fState.native_getNthUprightCompoundImage(3)), place.width / 2, place.height / 2);
+    assertArrayEquals(new int[] {shown}, fState.native_getCursorOverKary(Middle(place)));
+    assertArrayEquals(new int[] {-1}, fState.native_getCursorOverKary(place.getLocation()));
+    assertEquals(3, fState.native_getHitKaryObject(place.getLocation(), false));
+    assertEquals(-1, fState.native_getHitKaryObject(place.getLocation(), true));
+  }
+
+  @Test
+  void AClassHasItsIdeogramLeftItsLabelBelowAndItsLineAcross() {
+    assertEquals(List.of(24, 6), List.of(fState.native_getNumClasses(), fState.native_getNumMarkerClasses()));
+    Rectangle pair = fState.native_getNthImageKaryLoc(2).union(fState.native_getNthImageKaryLoc(3));
+    IdeogramInfo ideogram = fState.native_getNthClassIdeogram(2);
+    assertEquals(new IdeogramInfo(pair.x - 15, ideogram.y(), 12, 135), ideogram);
+    LabelInfo label = fState.native_getNthClassLabel(2);
+    assertEquals(" 2", label.text());
+    assertTrue(label.y() > pair.getMaxY() && label.x() > ideogram.x() && label.x() < pair.getMaxX());
+    Rectangle line = fState.native_getNthClassCentromereLine(2);
+    assertTrue(line.height == 0 && pair.contains(Middle(line)));
+    assertEquals(798, fState.native_getKarySize().width);
+  }
+
+  @Test
+  void TheSelectionHasABoxAndADropZone() {
+    assertEquals(
+        new Rectangle(Integer.MAX_VALUE, Integer.MAX_VALUE, 1, 1), fState.native_karySelectionRect());
+    JKaryoState one = Selecting(fState, 2);
+    JKaryoState two = Selecting(fState, 2, 20);
+    assertEquals(fState.native_getNthImageKaryLoc(2).union(fState.native_getNthImageKaryLoc(20)),
+        two.native_karySelectionRect());
+
+    Point target = OnKaryogram(fState, 4);
+    assertTrue(one.native_karyDropZoneIndicator(target).contains(target));
+    assertTrue(two.native_karyDropZoneIndicator(target).getMaxX() < target.x);
+    assertEquals(new Rectangle(), one.native_karyDropZoneIndicator(OnKaryogram(one, 2)));
+    assertEquals(new Rectangle(), one.native_karyDropZoneIndicator(new Point(-99, -99)));
+  }
+
+  /** The first two rows of the spread, as five fluor planes and the counterstain. */
+  private static List<BufferedImage> Painted() {
+    BufferedImage counterstain = kSpread.getSubimage(0, 0, kSpread.getWidth(), 2 * SyntheticSpread.kCell);
+    var planes = new ArrayList<BufferedImage>();
+    for (int fluor = 4; fluor >= 0; fluor--) {
+      var plane =
+          new BufferedImage(counterstain.getWidth(), counterstain.getHeight(), BufferedImage.TYPE_BYTE_GRAY);
+      for (int i = 0; i < 2 * kFluors.length; i++) {
+        int divisor = (kFluors[i / 2] >> fluor & 1) == 1 ? 1 : 8;
+        int side = SyntheticSpread.kCell;
+        Point corner = SyntheticSpread.CentreOf(i);
+        corner.translate(-side / 2, -side / 2);
+        int[] cell = counterstain.getRaster().getSamples(corner.x, corner.y, side, side, 0, (int[]) null);
+        Arrays.setAll(cell, pixel -> cell[pixel] / divisor);
+        plane.getRaster().setSamples(corner.x, corner.y, side, side, 0, cell);
+      }
+      planes.add(plane);
+    }
+    planes.add(counterstain);
+    return planes;
+  }
+
+  @Test
+  void MFISHCodesThePixelsAndClassifiesByThem() {
+    JKaryoState coded = Keep(Segmented(JKaryoState.kDarkBackground, Painted())
+                                 .native_repMFISHPixels(JKaryoState.kMFISHBiggestGap));
+    JKaryoState state = Keep(coded.native_repClassifyByMFISHMajority());
+    assertEquals(new Rectangle(kSpread.getWidth() - 1, 2 * SyntheticSpread.kCell - 1),
+        state.native_counterstainPlane());
+    JImgRectangularImage coding = Keep(state.native_getMFISHMetaphaseImage());
+    for (int i = 0; i < 2 * kFluors.length; i++) {
+      Point point = SyntheticSpread.CentreOf(i);
+      int n = state.native_getHitMetaObject(point);
+      Rectangle place = state.native_getNthImageKaryLoc(n);
+      assertEquals(Collections.nCopies(5, SyntheticSpread.ClassOf(i)),
+          List.of(state.native_getNthObjectClass(n), state.native_getMFISHCursorOverMeta(point),
+              PixelAt(coding, point.x, point.y), state.native_getMFISHCursorOverKary(Middle(place)),
+              PixelAt(Keep(state.native_getNthUprightMFISHImage(n)), place.width / 2, place.height / 2)));
+      assertEquals(-1, state.native_getMFISHCursorOverKary(place.getLocation()));
+    }
+
+    // With the fluors in reverse, the first chromosome shows the code that this table calls probe 2.
+    String code =
+        new StringBuilder(Integer.toBinaryString(32 + kFluors[0]).substring(1)).reverse().toString();
+    state = Keep(state.native_repMFISHProtocolTable(
+        "5 2 24 Two\n0 None 00000 0\n1 All 11111 1\n2 First " + code + " 2\n"));
+    state = Keep(state.native_repPlaneMeanings(5, new int[] {4, 3, 2, 1, 0}));
+    state = Keep(state.native_repMFISHPixels(JKaryoState.kMFISHBiggestGap));
+    assertEquals(2, state.native_getMFISHCursorOverMeta(SyntheticSpread.CentreOf(0)));
+  }
+}

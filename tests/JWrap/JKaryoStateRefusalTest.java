@@ -1,0 +1,136 @@
+package karyo;
+
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertFalse;
+import static org.junit.jupiter.api.Assertions.assertThrows;
+
+import example.Planes;
+import java.awt.Point;
+import java.awt.Rectangle;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.util.Collections;
+import java.util.List;
+import java.util.Map;
+import java.util.stream.Stream;
+import org.junit.jupiter.api.Test;
+
+/** Bad arguments raise the right exception and never reach memory. */
+final class JKaryoStateRefusalTest extends SpreadFixture {
+  private final JKaryoState fState = Classified();
+
+  private static List<Method> InstanceNatives() {
+    List<Method> natives =
+        Stream.of(JKaryoState.class.getDeclaredMethods())
+            .filter(method
+                -> Modifier.isNative(method.getModifiers()) && !Modifier.isStatic(method.getModifiers()))
+            .toList();
+    assertFalse(natives.isEmpty());
+    return natives;
+  }
+
+  /** Arguments that pass every check that is made before the state is read. */
+  private Object[] Plausible(Method method) {
+    Map<Class<?>, Object> values =
+        Map.ofEntries(Map.entry(int.class, method.getName().equals("native_repClassLabel") ? -1 : 0),
+            Map.entry(float.class, 0f), Map.entry(boolean.class, false), Map.entry(String.class, "AREA"),
+            Map.entry(int[].class, new int[1]), Map.entry(double[].class, new double[1]),
+            Map.entry(Point.class, new Point()), Map.entry(Rectangle.class, new Rectangle()),
+            Map.entry(JKaryoState.class, fState), Map.entry(JImgPolygon.class, Polygon(0, 0)),
+            Map.entry(JImgBoundList.class, Keep(new JImgBoundList(Outline(0, 0, 9, 9)))));
+    return Stream.of(method.getParameterTypes()).map(values::get).toArray();
+  }
+
+  @Test
+  void EveryNativeRefusesAClosedState() {
+    fState.close();
+    fState.close();
+    for (Method method : InstanceNatives()) {
+      AssertEngineFails(
+          "<peerPtr> failed in KaryoLib in JWrap/JKaryoState", () -> Call(method, fState, Plausible(method)));
+    }
+  }
+
+  @Test
+  void EveryNativeRefusesNullAndAClosedWrapper() {
+    for (Method method : InstanceNatives()) {
+      for (int i = 0; i < method.getParameterCount(); i++) {
+        Object[] arguments = Plausible(method);
+        if (arguments[i] instanceof JPeer wrapper && wrapper != fState) {
+          wrapper.close();
+          AssertEngineFails(" != NULL>", () -> Call(method, fState, arguments));
+        }
+        if (!method.getParameterTypes()[i].isPrimitive()) {
+          arguments[i] = null;
+          assertThrows(KaryoLibException.class, () -> Call(method, fState, arguments), method.getName());
+        }
+      }
+    }
+  }
+
+  @Test
+  void EveryQueryOfAnObjectRefusesAnIndexOutOfRange() {
+    for (Method method : InstanceNatives()) {
+      if (method.getName().matches("native_getNth(?!Class).*")) {
+        for (int n : new int[] {-1, fState.native_getNumSegObjects()}) {
+          Object[] arguments = Plausible(method);
+          arguments[0] = n;
+          AssertEngineFails("< state->NumSegObjects()>", () -> Call(method, fState, arguments));
+        }
+      }
+    }
+  }
+
+  @Test
+  void ANewStateChecksItsSenseLayoutAndTable() {
+    var planes = Keep(Planes.Of(Collections.nCopies(3, kSpread.getSubimage(0, 0, 64, 64))));
+    AssertEngineFails("<analysisImageSense >= 0", () -> JKaryoState.native_newFromImage(planes, 3, 0, null));
+    AssertEngineFails("<analysisImageSense >= 0", () -> JKaryoState.native_newFromImage(planes, -1, 0, null));
+    AssertEngineFails("<speciesLayout >= 0", () -> JKaryoState.native_newFromImage(planes, 0, 18, null));
+    AssertEngineFails(
+        "Unrecognized layout config", () -> JKaryoState.native_newFromImage(planes, 0, 17, null));
+    AssertEngineFails("Assertion", () -> JKaryoState.native_newFromImage(planes, 0, 0, ""));
+    assertEquals(21, Keep(JKaryoState.native_newFromImage(planes, 0, 2, null)).native_getNumClasses());
+    planes.close();
+    AssertEngineFails("<peerPtr>", () -> JKaryoState.native_newFromImage(planes, 0, 0, null));
+  }
+
+  @Test
+  void ValuesOutOfRangeFailWithTheirOwnTexts() {
+    JKaryoState one = Selecting(fState, 0);
+    AssertEngineFails("Feature not known", () -> one.native_getNthObjectFeature(0, "SIZE", false));
+    AssertEngineFails("Unknown karyotype parameter", () -> one.native_getKaryotypeLayoutParam(4));
+    AssertEngineFails("Unknown karyotype parameter", () -> one.native_repKarotypeLayoutConfigParam(4, 0));
+    AssertEngineFails("KaryoMetaphase::PlaneFilterIndex", () -> one.native_getPlaneFilterIndex(1));
+    AssertEngineFails("Assertion failed in KaryoLib", () -> one.native_getNthClassLabel(25));
+    AssertEngineFails("Null", one::native_getMFISHMetaphaseImage);
+    AssertEngineFails("Assertion failed in KaryoLib", () -> one.native_repRotateAll(new double[0]));
+    AssertEngineFails("Unknown morphology operation", () -> one.native_repMorphologySelected(4));
+    AssertEngineFails("<len > 0>", () -> one.native_repClassifyAll(new int[0]));
+    AssertEngineFails("<len == state->NumSegObjects()>", () -> one.native_repClassifyAll(new int[45]));
+    AssertEngineFails("Null", () -> one.native_repManualClassify(24, 1, true));
+    AssertEngineFails("Null", () -> fState.native_repManualClassify(1, 1, true));
+    AssertEngineFails("Can only set marker class labels", () -> one.native_repClassLabel(0, "A"));
+    AssertEngineFails("<filterIndex >= 0", () -> one.native_repFilter(51, 10));
+    AssertEngineFails("<planeIndex >= 0", () -> one.native_repFilter(51, 9));
+    AssertEngineFails(
+        "table is NULL in repMFISHProtocolTable!", () -> one.native_repMFISHProtocolTable(null));
+    AssertEngineFails("Assertion", () -> one.native_repMFISHPixels(5));
+  }
+
+  private void Add(JImgPolygon outline, int type) {
+    Keep(fState.native_repAddObject(Keep(new JImgBoundList(outline)), type, 0, 0, 0, false, 0, 0, false));
+  }
+
+  @Test
+  void AnAddedObjectNeedsAKnownTypeAndAnAreaWithinTheImage() {
+    int right = kSpread.getWidth() - 1;
+    Add(Outline(right - 9, 0, right, 30), JKaryoState.kOther);
+    AssertEngineFails("<type >= ", () -> Add(Outline(0, 0, 9, 30), 3));
+    AssertEngineFails("<type >= ", () -> Add(Outline(0, 0, 9, 30), -1));
+    for (float outside : new float[] {right + 1, -1, 1e30f, Float.NaN}) {
+      AssertEngineFails("within the image", () -> Add(Outline(right - 9, 0, outside, 30), 0));
+    }
+    AssertEngineFails("ImageLib error 67", () -> Add(Polygon(5, 5, 25, 25, 5, 5), 0));
+  }
+}
