@@ -56,6 +56,7 @@ public final class Karyotype {
 
   private static JKaryoState ClassifiedByMFISH(JKaryoState segmented) {
     try (JKaryoState coded = segmented.native_repMFISHPixels(JKaryoState.kMFISHEMFit)) {
+      System.out.println(); // The fit writes a trace and leaves its last line open.
       return coded.native_repClassifyByMFISHMajority();
     }
   }

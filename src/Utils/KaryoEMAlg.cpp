@@ -90,6 +90,7 @@ void KaryoEMAlg::EMRunToConvergence() {
   Show(fLog);
   CheckForAnyWanderingClusters(false);
   std::fputs("--------------------------", fLog);
+  std::fflush(fLog);  // The host writes to standard output through a buffer of its own.
 }
 
 void KaryoEMAlg::EMStep() {
