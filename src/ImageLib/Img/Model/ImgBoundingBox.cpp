@@ -16,6 +16,10 @@ ImgDBox3 Widened(const ImgIBox2& box) {
 }  // namespace
 
 ImgIBox2 ImgBoundingBox2I(const ImgObject* object, ImgErrorNum* err) {
+  // By far the commonest question, spared the detour through doubles.
+  if (object && object->type == IMG_2D_DOMAINOBJ)
+    return ImgGuarded(err, ImgIBox2{}, [&] { return ImgRequireDomain(object).Box(); });
+
   const ImgIBox3 box = ImgBoundingBox3I(object, err);
   return {box.xMin, box.yMin, box.xMax, box.yMax};
 }
