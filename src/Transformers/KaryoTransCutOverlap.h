@@ -1,8 +1,7 @@
 // Separates crossing chromosomes into pieces that may share pixels.
 //
 // The cut is modal: one edit starts it, any number cut pieces from a source that stays whole, and one ends or
-// abandons it. Each object carries its role (KaryoSegObject::ModalTypeTag), so every step is an ordinary
-// state.
+// abandons it. Each object carries its role as its ModalType, so every step is an ordinary state.
 #pragma once
 
 #include <utility>
@@ -49,8 +48,7 @@ class KaryoTransCutOverlap : public KaryoTransformer {
                                                                     const std::vector<double>& curvature,
                                                                     const std::vector<double>& distance);
 
-  /// The closed outline, starting at the first of the two vertices, with a chord for the stretch between
-  /// them.
+  /// The closed outline with a chord for the stretch between two vertices, starting at the first.
   static ImgPolygonPtr RemoveContourSegment(const ImgPolygonPtr& outline,
                                             std::pair<ImgFVertex2, ImgFVertex2> ends);
 

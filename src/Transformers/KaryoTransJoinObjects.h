@@ -6,8 +6,7 @@
 /// it is a new object unless exactly one went into it.
 class KaryoTransJoinObjects : public KaryoTransformer {
  public:
-  /// The edit fails with an assertion if the polygon leaves the image, or if the result is only a straight
-  /// line.
+  /// A polygon that leaves the image, or a result that is only a straight line, fails with an assertion.
   explicit KaryoTransJoinObjects(const ImgPolygonPtr& polygon)
       : KaryoTransformer(kNoObjects), fPolygon(polygon) {}
 

@@ -13,8 +13,8 @@ constexpr int kIgnoredSpan = 2;
 
 /// One step of an erosion or a dilation with the square, and then one with the cross.
 ImgDomainObjectPtr ByOctagon(decltype(ImgErosion) step, const ImgDomainObjectPtr& domain) {
-  return ImgCall<ImgDomainObjectPtr>(step, ImgCall<ImgDomainObjectPtr>(step, domain, IMG_CONNECT_8),
-                                     IMG_CONNECT_4);
+  const auto halfway = ImgCall<ImgDomainObjectPtr>(step, domain, IMG_CONNECT_8);
+  return ImgCall<ImgDomainObjectPtr>(step, halfway, IMG_CONNECT_4);
 }
 
 }  // namespace
@@ -25,13 +25,14 @@ void KaryoTransMorphology::DoTransform(const KaryoSegObjectPtr& object, Objects*
   switch (fOperation) {
     case kErode: {
       const ImgDomainObjectPtr eroded = ByOctagon(ImgErosion, domain);
-      return KaryoAppendPieces(
-          object, KaryoImgUtils::Label(eroded, kKaryoMaxPieces, kIgnoredSpan, IMG_CONNECT_8), out, state);
+      KaryoPieces pieces = KaryoImgUtils::Label(eroded, kKaryoMaxPieces, kIgnoredSpan, IMG_CONNECT_8);
+      return KaryoAppendPieces(object, std::move(pieces), out, state);
     }
     case kDilate: {
       const ImgIBox2 image = state->Metaphase()->MetaphaseBBox();
-      return out->push_back(object->RepMetaDomain(
-          ImgCall<ImgDomainObjectPtr>(ImgClipObjToBox2D, ByOctagon(ImgDilation, domain), image)));
+      const auto grown =
+          ImgCall<ImgDomainObjectPtr>(ImgClipObjToBox2D, ByOctagon(ImgDilation, domain), image);
+      return out->push_back(object->RepMetaDomain(grown));
     }
     case kFillHoles:
       return out->push_back(object->RepMetaDomain(ImgCall<ImgDomainObjectPtr>(ImgDomainFill, domain)));

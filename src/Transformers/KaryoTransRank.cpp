@@ -43,7 +43,8 @@ void KaryoTransRank::RankClass(std::span<KaryoSegObjectPtr> members) const {
   std::ranges::stable_sort(members, [&](const KaryoSegObjectPtr& a, const KaryoSegObjectPtr& b) {
     return side(a) != side(b) ? side(a) < side(b) : RankSort(a, b);
   });
-  for (int rank = 1; KaryoSegObjectPtr & member : members) member = member->RepKaryRank(rank++);
+  int rank = 1;
+  for (KaryoSegObjectPtr& member : members) member = member->RepKaryRank(rank++);
 }
 
 void KaryoTransRank::DoTransform(const KaryoSegObjectPtr& object, Objects* out, const KaryoStatePtr&) const {

@@ -7,7 +7,6 @@ void KaryoTransRotateAll::DoTransform(const KaryoSegObjectPtr& object, Objects* 
   // Every earlier object has appended exactly one.
   KaryoImgUtils::Assert(std::ssize(*out) < fCount);
   const double increment = fIncrements[out->size()];
-  out->push_back(increment == 0 ? object
-                                : object->RepRotationAngle(
-                                      static_cast<float>(object->RotationAngle() + increment), false));
+  if (increment == 0) return out->push_back(object);
+  out->push_back(object->RepRotationAngle(static_cast<float>(object->RotationAngle() + increment), false));
 }

@@ -16,8 +16,7 @@ class KaryoTransformer {
  public:
   using Objects = std::vector<KaryoSegObjectPtr>;
 
-  /// Which objects the per-object pass visits. A box chooses whatever it meets, and the karyogram holds only
-  /// chromosomes.
+  /// Which objects the per-object pass visits. A box chooses whatever it meets.
   enum ObjectAction : int {
     kNoObjects = 0,
     kSelected = 1,
