@@ -48,8 +48,8 @@ public final class Karyotype {
              kAutomaticLevel, true, JKaryoState.native_getMaxSegmentationAggression());
          JKaryoState classified = mfish ? ClassifiedByMFISH(segmented) : segmented.native_repClassifyBySize();
          JKaryoState shown = classified.native_repKarotypeLayoutConfigParam(JKaryoState.kShowIdeograms, 0)) {
-      Report(shown, mfish ? "M-FISH" : "size");
       Planes.Write(Karyogram.Paint(shown, mfish), new File(kOutput));
+      Report(shown, mfish ? "M-FISH" : "size");
       System.out.println("Wrote " + kOutput);
     }
   }
