@@ -21,12 +21,27 @@ const ImgObject* StandardSpread() {
   return spread.Get();
 }
 
+ImgCompoundArrayPtr StandardMFISHPlanes() {
+  constexpr SpreadOptions kOptions{.width = 645, .height = 517};
+  static const auto planes = DrawMFISHPlanes(MaleCell(kOptions), kOptions);
+  return ImgCompoundArrayPtr::Of(static_cast<int>(planes.size()), [](int i) { return planes[i].Get(); });
+}
+
 cv::Mat MatOf(const ImgObject* image) {
   const ImgIBox2 box = ImgDomainOf(*image).Box();
   const ImgRectValues& table = *image->values.As<ImgRectValues>();
   CV_Assert(table.type == ImgTableCode(IMG_GREY_TAB_RECT, IMG_GREY_SHORT));
   short* first = table.At<short>(box.yMin, box.xMin);
   return cv::Mat(box.Height(), box.Width(), CV_16S, first, table.width * sizeof(short)).clone();
+}
+
+cv::Mat CorrelateInOpenCV(const cv::Mat& first, const cv::Mat& second) {
+  cv::Mat a, b;
+  cv::dft(first, a);
+  cv::dft(second, b);
+  cv::mulSpectrums(a, b, a, 0, true);
+  cv::idft(a, a, cv::DFT_REAL_OUTPUT);
+  return a;
 }
 
 Case::Case(const std::string& name, Work work, OpenCV yardstick, double limit) {

@@ -11,13 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "Utils/ImgHandles.h"
 #include "support/Spreads.h"
 
 /// The counterstain of a male cell: 1280 x 1024 shorts with noise.
 const ImgObject* StandardSpread();
 
+/// The same cell as six M-FISH planes of 645 x 517.
+ImgCompoundArrayPtr StandardMFISHPlanes();
+
 /// A matrix with its own copy of the pixels of a rectangular short image.
 cv::Mat MatOf(const ImgObject* image);
+
+/// The circular cross-correlation of two arrays of doubles, in a new one.
+cv::Mat CorrelateInOpenCV(const cv::Mat& first, const cv::Mat& second);
 
 using Work = void (*)(benchmark::State&);
 

@@ -33,23 +33,14 @@ void Correlate(benchmark::State& state) {
   }
 }
 
-void CorrelateInOpenCV(benchmark::State& state) {
+void CorrelationInOpenCV(benchmark::State& state) {
   const cv::Mat first = Square(0), second = Square(7);
-  for (auto _ : state) {
-    cv::Mat a, b;
-    cv::dft(first, a);
-    cv::dft(second, b);
-    cv::mulSpectrums(a, b, a, 0, true);
-    cv::idft(a, a, cv::DFT_REAL_OUTPUT);
-  }
+  for (auto _ : state) CorrelateInOpenCV(first, second);
 }
 
 void RegisterPlanes(benchmark::State& state) {
-  constexpr SpreadOptions kOptions{.width = 645, .height = 517};
   constexpr int kMaxShift = 10;
-  const auto drawn = DrawMFISHPlanes(MaleCell(kOptions), kOptions);
-  const auto planes =
-      ImgCompoundArrayPtr::Of(static_cast<int>(drawn.size()), [&](int i) { return drawn[i].Get(); });
+  const ImgCompoundArrayPtr planes = StandardMFISHPlanes();
   ImgDVertex2 closure{};
   for (auto _ : state) KaryoImgUtils::AutoRegisterParallelPlanes(planes, kMaxShift, closure);
 }
@@ -80,7 +71,7 @@ void FitClusters(benchmark::State& state) {
   std::fclose(nowhere);
 }
 
-const Case kCorrelate("Correlate", Correlate, OpenCV{CorrelateInOpenCV}, 1.0);
+const Case kCorrelate("Correlate", Correlate, OpenCV{CorrelationInOpenCV}, 1.0);
 const Case kRegister("Register", RegisterPlanes);
 const Case kEM("EM", FitClusters);
 
