@@ -26,24 +26,18 @@ constexpr double kBrightestPercentile = 99.7;
 
 constexpr int kMaxPieces = 5000;
 
-ImgRectangularImagePtr Darkest(const ImgRectangularImagePtr& image) {
-  return ImgCall<ImgRectangularImagePtr>(ImgMinFilter, image, kBackgroundHalfSize);
-}
-
-ImgRectangularImagePtr Brightest(const ImgRectangularImagePtr& image) {
-  return ImgCall<ImgRectangularImagePtr>(ImgMaxFilter, image, kBackgroundHalfSize);
-}
-
 /// The white top-hat transform: the plane less its opening.
 ImgRectangularImagePtr WithoutDarkBackground(const ImgRectangularImagePtr& plane) {
-  ImgRectangularImagePtr result = Brightest(Darkest(plane));
+  auto result = ImgCall<ImgRectangularImagePtr>(ImgMinFilter, plane, kBackgroundHalfSize);
+  KaryoImgUtils::CheckImgErr(ImgMaxFilterInPlace(result, kBackgroundHalfSize));
   KaryoImgUtils::Subtract(result, plane, result);
   return result;
 }
 
 /// The black top-hat transform: the closing less the plane.
 ImgRectangularImagePtr WithoutBrightBackground(const ImgRectangularImagePtr& plane) {
-  ImgRectangularImagePtr result = Darkest(Brightest(plane));
+  auto result = ImgCall<ImgRectangularImagePtr>(ImgMaxFilter, plane, kBackgroundHalfSize);
+  KaryoImgUtils::CheckImgErr(ImgMinFilterInPlace(result, kBackgroundHalfSize));
   KaryoImgUtils::Subtract(result, result, plane);
   KaryoImgUtils::CheckImgErr(ImgSetBackground(result, ImgPixel(0)));
   return result;

@@ -17,7 +17,8 @@ const ImgRectValues& RequireRectangular(const ImgObject* image) {
   return *image->values.As<ImgRectValues>();
 }
 
-/// The filter that keeps, of two values, the one that is `Better`. It works on whole lines throughout.
+/// The filter that keeps, of two values, the one that is `Better`. It works on whole lines throughout, and
+/// repeats the edge values into the margins, which is as good as cutting the window.
 template <class Grey, class Better>
 class Filter {
  public:
@@ -26,34 +27,29 @@ class Filter {
         fWidth(box.Width()),
         fHalfWidth(std::clamp(halfSize, 0, box.Width() - 1)),
         fHalfHeight(std::clamp(halfSize, 0, box.Height() - 1)),
-        fRunning(fWidth),
+        fBlock((2 * fHalfHeight + 1) * fWidth),
+        fHead(fWidth),
         fPadded(fWidth + 2 * fHalfWidth),
         fSpare(fPadded.size()) {}
 
-  /// Down the columns by van Herk's method: the windows of a block of 2h + 1 lines all hold one pivot line,
-  /// so each is the best of a running extreme upwards from the pivot and one downwards from it.
+  /// Down the columns by van Herk's method: with the lines taken in blocks of a window's height, each window
+  /// is a tail of one block and a head of the next. A line is written only after its last use, so `result`
+  /// may be `source`.
   void Run(const ImgRectValues& source, const ImgRectValues& result) {
-    const auto in = [&](std::ptrdiff_t line) {
-      return source.At<const Grey>(std::clamp<std::ptrdiff_t>(line, fBox.yMin, fBox.yMax), fBox.xMin);
-    };
-    const auto out = [&](std::ptrdiff_t line) {
-      return line <= fBox.yMax ? result.At<Grey>(line, fBox.xMin) : fRunning.data();
-    };
+    const std::ptrdiff_t h = fHalfHeight, lastSlot = 2 * h;
+    const auto lineAt = [&](std::ptrdiff_t slot) { return &fBlock[slot * fWidth]; };
 
-    const std::ptrdiff_t h = fHalfHeight;
-    for (std::ptrdiff_t first = fBox.yMin; first <= fBox.yMax; first += 2 * h + 1) {
-      const std::ptrdiff_t last = first + 2 * h;
-      const Grey* running = in(first + h);
-      for (std::ptrdiff_t line = last; line >= first; running = out(line--))
-        Best(running, in(line - h), out(line), fWidth);
+    for (std::ptrdiff_t n = 0; n < fBox.Height() + 2 * h; ++n) {
+      const std::ptrdiff_t slot = n % (lastSlot + 1), line = fBox.yMin + n - h;
+      AlongLine(source.At<Grey>(std::clamp<std::ptrdiff_t>(line, fBox.yMin, fBox.yMax), fBox.xMin),
+                lineAt(slot));
+      const Grey* head = slot == 0 ? lineAt(slot) : fHead.data();
+      Best(head, lineAt(slot), fHead.data(), fWidth);
 
-      running = in(first + h);
-      for (std::ptrdiff_t line = first; line <= last && line <= fBox.yMax;
-           ++line, running = fRunning.data()) {
-        Best(running, in(line + h), fRunning.data(), fWidth);
-        Best(fRunning.data(), out(line), &fPadded[fHalfWidth], fWidth);
-        AlongLine(out(line));
-      }
+      const Grey* tail = slot == lastSlot ? fHead.data() : lineAt(slot + 1);
+      if (n >= lastSlot) Best(fHead.data(), tail, result.At<Grey>(line - h, fBox.xMin), fWidth);
+      if (slot < lastSlot) continue;
+      for (std::ptrdiff_t i = lastSlot - 1; i > 0; --i) Best(lineAt(i), lineAt(i + 1), lineAt(i), fWidth);
     }
   }
 
@@ -63,11 +59,10 @@ class Filter {
     for (std::ptrdiff_t i = 0; i < count; ++i) best[i] = Better()(b[i], a[i]) ? b[i] : a[i];
   }
 
-  /// Along the line in fPadded, by doubling the span that each value stands for. Repeating the edge values
-  /// into the margins is as good as cutting the window.
-  void AlongLine(Grey* result) {
-    std::fill_n(fPadded.begin(), fHalfWidth, fPadded[fHalfWidth]);
-    std::fill_n(fPadded.rbegin(), fHalfWidth, fPadded[fHalfWidth + fWidth - 1]);
+  /// Along one line, by doubling the span that each value stands for.
+  void AlongLine(const Grey* values, Grey* result) {
+    const auto inside = std::fill_n(fPadded.begin(), fHalfWidth, values[0]);
+    std::fill_n(std::copy_n(values, fWidth, inside), fHalfWidth, values[fWidth - 1]);
     const std::ptrdiff_t side = 2 * fHalfWidth + 1;
     std::ptrdiff_t span = 1;
     for (; 2 * span < side; span *= 2) {
@@ -79,20 +74,29 @@ class Filter {
 
   ImgIBox2 fBox;
   std::ptrdiff_t fWidth, fHalfWidth, fHalfHeight;
-  std::vector<Grey> fRunning, fPadded, fSpare;
+  std::vector<Grey> fBlock;  ///< This block's lines so far, and after them the tails of the block before.
+  std::vector<Grey> fHead;   ///< The best of this block's lines so far.
+  std::vector<Grey> fPadded, fSpare;
 };
+
+/// Filters the image's pixels into the same pixels of `result`, a rectangular image that may be the same one.
+template <class Better>
+void FilterInto(const ImgObject* image, int halfSize, const ImgObject* result) {
+  const ImgRectValues& source = RequireRectangular(image);
+  const ImgIBox2 box = ImgDomainOf(*image).Box();
+  ImgRequire(source.values && source.Box().Contains(box), IMG_ERR_VALUES_DATA);
+  ImgWithNumericGreyType(source.GreyType(), [&]<class Grey>() {
+    Filter<Grey, Better>(box, halfSize).Run(source, *result->values.As<ImgRectValues>());
+  });
+}
 
 template <class Better>
 ImgObject* MinMaxFilter(const ImgObject* image, int halfSize, ImgErrorNum* err) {
   return ImgGuarded(err, [&] {
     const ImgRectValues& source = RequireRectangular(image);
-    const ImgIBox2 box = ImgDomainOf(*image).Box();
-    ImgRequire(source.values && source.Box().Contains(box), IMG_ERR_VALUES_DATA);
-    return ImgWithNumericGreyType(source.GreyType(), [&]<class Grey>() {
-      ImgOwned result = ImgAllocateImage(box, source.GreyType(), source.background);
-      Filter<Grey, Better>(box, halfSize).Run(source, *result->values.As<ImgRectValues>());
-      return result;
-    });
+    ImgOwned result = ImgAllocateImage(ImgDomainOf(*image).Box(), source.GreyType(), source.background);
+    FilterInto<Better>(image, halfSize, result.Get());
+    return result;
   });
 }
 
@@ -104,6 +108,14 @@ ImgObject* ImgMinFilter(const ImgObject* image, int halfSize, ImgErrorNum* err) 
 
 ImgObject* ImgMaxFilter(const ImgObject* image, int halfSize, ImgErrorNum* err) {
   return MinMaxFilter<std::greater<>>(image, halfSize, err);
+}
+
+ImgErrorNum ImgMinFilterInPlace(ImgObject* image, int halfSize) {
+  return ImgStatusOf([&] { FilterInto<std::less<>>(image, halfSize, image); });
+}
+
+ImgErrorNum ImgMaxFilterInPlace(ImgObject* image, int halfSize) {
+  return ImgStatusOf([&] { FilterInto<std::greater<>>(image, halfSize, image); });
 }
 
 ImgTypedBuffer ImgStartPointer(const ImgObject* image, ImgErrorNum* err) {

@@ -10,6 +10,10 @@
 ImgObject* ImgMinFilter(const ImgObject* image, int halfSize, ImgErrorNum* err);
 ImgObject* ImgMaxFilter(const ImgObject* image, int halfSize, ImgErrorNum* err);
 
+/// The same over the image's own pixels, which spares the second filter of an opening or a closing its image.
+ImgErrorNum ImgMinFilterInPlace(ImgObject* image, int halfSize);
+ImgErrorNum ImgMaxFilterInPlace(ImgObject* image, int halfSize);
+
 struct ImgTypedBuffer {
   ImgGreyType type;
   ImgGreyPointerUnion p;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ImageLib/Img/Model/ImgCopy.h"
 #include "ImageLib/Img/Ops/ImgClip.h"
 #include "ImageLib/Img/Ops/ImgMinMax.h"
 #include "support/Shapes.h"
@@ -27,6 +28,12 @@ void ExpectNaiveExtremes(const Object& image, int halfSize) {
   }
   EXPECT_EQ(ValuesOf(ImgTry(ImgMinFilter, image.Get(), halfSize).Get()), minima) << box << ", " << halfSize;
   EXPECT_EQ(ValuesOf(ImgTry(ImgMaxFilter, image.Get(), halfSize).Get()), maxima) << box << ", " << halfSize;
+
+  const Object darkest = ImgTry(ImgCopyObject, image.Get()), brightest = ImgTry(ImgCopyObject, image.Get());
+  ASSERT_EQ(ImgMinFilterInPlace(darkest.Get(), halfSize), IMG_ERR_NONE);
+  ASSERT_EQ(ImgMaxFilterInPlace(brightest.Get(), halfSize), IMG_ERR_NONE);
+  EXPECT_EQ(ValuesOf(darkest.Get()), minima) << box << ", " << halfSize;
+  EXPECT_EQ(ValuesOf(brightest.Get()), maxima) << box << ", " << halfSize;
 }
 
 TEST(ImgMinMax, AgreesWithNaiveCode) {
