@@ -7,7 +7,6 @@
 #include "ImageLib/Img/Model/ImgRuns.h"
 #include "ImageLib/Img/Ops/ImgHistogram.h"
 #include "ImageLib/Img/Ops/ImgMinMax.h"
-#include "ImageLib/Img/Ops/ImgMorphology.h"
 #include "ImageLib/Img/Ops/ImgThreshold.h"
 #include "State/KaryoMetaphase.h"
 #include "Utils/KaryoImgUtils.h"
@@ -49,11 +48,6 @@ bool IsStraight(const ImgDomainObjectPtr& piece) {
   const ImgIBox2 box = ImgCall(ImgBoundingBox2I, piece);
   return box.Width() == 1 || box.Height() == 1 ||
          (box.Width() == box.Height() && piece.Area() == box.Width());
-}
-
-ImgDomainObjectPtr Closed(const ImgDomainObjectPtr& domain) {
-  const auto dilated = ImgCall<ImgObjectPtr>(ImgDilation, domain, IMG_CONNECT_8);
-  return ImgCall<ImgDomainObjectPtr>(ImgErosion, dilated, IMG_CONNECT_8);
 }
 
 /// The declared bounds of a domain can be wider than its pixels, so the runs decide.
@@ -128,7 +122,8 @@ const std::vector<KaryoSegObjectPtr>& KaryoMetaphase::AutoUntypedObjects() const
     std::vector<KaryoSegObjectPtr> objects;
     for (const auto& piece : KaryoImgUtils::Label(ThresholdDomain(), kMaxPieces, 0, IMG_CONNECT_8)) {
       if (IsStraight(piece)) continue;
-      objects.push_back(UntypedObject(Closed(KaryoImgUtils::Dilate(piece, MorphologyRadius()))));
+      objects.push_back(
+          UntypedObject(KaryoImgUtils::Close(KaryoImgUtils::Dilate(piece, MorphologyRadius()))));
     }
     return objects;
   });

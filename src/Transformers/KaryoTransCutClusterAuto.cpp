@@ -78,11 +78,6 @@ KaryoPieces PartedBy(const ImgDomainObjectPtr& whole, const ImgDomainObjectPtr& 
   return pieces.size() < 2 ? KaryoPieces() : pieces;
 }
 
-ImgDomainObjectPtr Closed(const ImgDomainObjectPtr& piece) {
-  const auto grown = ImgCall<ImgDomainObjectPtr>(ImgDilation, piece, IMG_CONNECT_8);
-  return ImgCall<ImgDomainObjectPtr>(ImgErosion, grown, IMG_CONNECT_8);
-}
-
 }  // namespace
 
 KaryoPieces KaryoTransCutCluster::AutoCut(const ImgRectangularImagePtr& image,
@@ -130,7 +125,7 @@ KaryoPieces KaryoTransCutCluster::FullyAutoCut(const ImgRectangularImagePtr& ima
     const ImgDomainObjectPtr bright = BrightPart(smoothed, domain, level);
     if (Cores(bright, kUnguided).size() < 2) continue;
     KaryoPieces pieces = PartedBy(domain, KaryoImgUtils::ExoSkeleton(bright), kUnguided.ignoredSpan);
-    std::ranges::transform(pieces, pieces.begin(), Closed);
+    std::ranges::transform(pieces, pieces.begin(), KaryoImgUtils::Close);
     return pieces;
   }
   return {};

@@ -77,6 +77,9 @@ class KaryoImgUtils {
   static ImgDomainObjectPtr Dilate(const ImgDomainObjectPtr& domain, float radius);
   static ImgDomainObjectPtr Erode(const ImgDomainObjectPtr& domain, float radius);
 
+  /// One 8-connected dilation and one erosion, which fill gaps of up to two pixels.
+  static ImgDomainObjectPtr Close(const ImgDomainObjectPtr& domain);
+
   /// The connected parts, as by ImgLabel. More than `maxParts` is a failure.
   static std::vector<ImgDomainObjectPtr> Label(const ImgDomainObjectPtr& domain, int maxParts,
                                                int ignoredSpan, ImgConnectType connectivity);

@@ -84,6 +84,11 @@ ImgDomainObjectPtr KaryoImgUtils::Erode(const ImgDomainObjectPtr& domain, float 
   return StepByRadius(ImgErosion, domain, radius);
 }
 
+ImgDomainObjectPtr KaryoImgUtils::Close(const ImgDomainObjectPtr& domain) {
+  const auto dilated = ImgCall<ImgObjectPtr>(ImgDilation, domain, IMG_CONNECT_8);
+  return ImgCall<ImgDomainObjectPtr>(ImgErosion, dilated, IMG_CONNECT_8);
+}
+
 std::vector<ImgDomainObjectPtr> KaryoImgUtils::Label(const ImgDomainObjectPtr& domain, int maxParts,
                                                      int ignoredSpan, ImgConnectType connectivity) {
   LabelledParts labelled;
