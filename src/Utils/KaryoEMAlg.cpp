@@ -54,8 +54,9 @@ void KaryoEMAlg::Cluster::SetDist(const KaryoMVGDistPtr& dist) {
 }
 
 const KaryoVector& KaryoEMAlg::Cluster::Densities() {
-  if (fDensities.empty())
-    for (const KaryoVector& sample : fOwner->fData) fDensities.push_back(fDist->Density(sample));
+  if (!fDensities.empty()) return fDensities;
+  fDensities.reserve(fOwner->fData.size());
+  for (const KaryoVector& sample : fOwner->fData) fDensities.push_back(fDist->Density(sample));
   return fDensities;
 }
 

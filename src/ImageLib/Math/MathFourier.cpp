@@ -147,7 +147,7 @@ MATH_VECTORISED void TransformBand(double* const* band, const Transform& transfo
     store(u, Separated(signal[transform.Place(u)], signal[transform.Place(length - u)]));
 }
 
-/// The inverse of TransformBand.
+/// The inverse of TransformBand: Z(u) goes to the place of Z(-u), and the other way round.
 MATH_VECTORISED void RestoreBand(double* const* band, const Transform& transform, Sample* signal) {
   const int length = transform.Length(), half = length / 2;
   double *const *upper = band, *const *lower = band + kNumLanes;

@@ -15,7 +15,7 @@ ImgDVertex2 ImgRegCCorObjs2DTran(const ImgObject* reference, const ImgObject* mo
                                  const ImgAffineTransform* transform, ImgDVertex2 maxShift,
                                  double* correlation, ImgErrorNum* err);
 
-/// The same around a cycle, at about half the cost: `shifts[i]` aligns the object after `objects[i]` with it,
-/// and the first object comes after the last.
+/// The same around a cycle, sharing the work between pairs: `shifts[i]` aligns the object after `objects[i]`
+/// with it, and the first object comes after the last.
 ImgErrorNum ImgRegCCorCycle2DTran(std::span<const ImgObject* const> objects, ImgDVertex2 maxShift,
                                   ImgDVertex2* shifts);
