@@ -94,6 +94,12 @@ KaryoStatePtr Arguments::Analysis() {
            Real(4, 12)};
   }
 
+  if (!rods.empty() && Flag()) {
+    Rod across = rods.front();
+    across.angle += Real(0.6, 2.5);
+    rods.push_back(across);
+  }
+
   std::vector<Object> planes = DrawMFISHPlanes(rods, options);
   planes.erase(planes.begin(), planes.end() - OneOf(std::array{1, 1, 1, 2, 3, 4, 6, 6}));
   for (Object& plane : planes) plane = Spoilt(std::move(plane), options.greyType);

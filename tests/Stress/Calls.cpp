@@ -160,6 +160,12 @@ constexpr KaryoStatePtr (*kEdits[])(const Scene&) = {
     [](auto& s) {
       return s.After(KaryoTransCutOverlap{s.any.Stroke(s.MetaBox()), s.any.Flag()});
     },
+    [](auto& s) {
+      const ImgIBox2 box = s.MetaBox();
+      const int x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
+      return s.After(KaryoTransSelect{KaryoTransSelect::kDeselect},
+                     KaryoTransCutOverlap{s.any.Stroke({x, y, x, y}), false});
+    },
     [](auto& s) { return s.After(KaryoTransCutOverlap{s.any.Tagged(KaryoTransCutOverlap::kClickCut)}); },
     [](auto& s) {
       return s.After(KaryoTransEnhancement{s.Plane(), s.any.Whole(0, 9)});

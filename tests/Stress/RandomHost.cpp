@@ -60,6 +60,7 @@ void RandomHost::Audit(Held& held) {
   const KaryoStatePtr& state = held.state;
   if (fArguments.OneIn(4)) {
     state->PurgeCache();
+    state->Metaphase()->PurgeCache();
     for (const KaryoSegObjectPtr& object : state->SegObjects()) object->PurgeCache();
   }
   const Answers answers = AnswersOf(state);
