@@ -3,12 +3,16 @@
 #include <optional>
 
 #include "ImageLib/Img/Model/ImgMeasure.h"
+#include "ImageLib/Img/Ops/ImgPolygon.h"
 #include "Utils/KaryoImgUtils.h"
 
 namespace {
 
 /// A click must split off at least this many pixels beside the largest piece.
 constexpr int kMinClickCutArea = 20;
+
+/// Far beyond what a hand draws. A drawing is filled anew for each object, so a wild one could take minutes.
+constexpr double kMaxDrawingLength = 1 << 18;
 
 /// The pieces that a click makes of the object; nothing when it stays whole.
 std::optional<KaryoPieces> CutByClick(const KaryoSegObjectPtr& object, ImgFVertex2 click) {
@@ -23,6 +27,7 @@ std::optional<KaryoPieces> CutByClick(const KaryoSegObjectPtr& object, ImgFVerte
 
 /// The pieces that a drawing leaves of the object, which may be none; nothing when it misses.
 std::optional<KaryoPieces> CutByDrawing(const KaryoSegObjectPtr& object, const ImgPolygonPtr& drawing) {
+  KaryoImgUtils::Assert(ImgCall(ImgPolyLength, drawing, 0) <= kMaxDrawingLength);
   const bool closed = drawing.GetPoint(0) == drawing.GetPoint(drawing.NumPoints() - 1);
   const ImgDomainObjectPtr cutter =
       KaryoPixelsOf(drawing, closed ? IMG_POLYFILL_SIMPLE : IMG_POLYFILL_VERTEX);

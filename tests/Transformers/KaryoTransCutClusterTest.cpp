@@ -63,8 +63,9 @@ TEST(DrawnCut, LeavesTheStateAloneWhenItMissesOrCannotBeMade) {
   std::vector<ImgFVertex2> comb;
   for (int x = 0; x < 390; x += 6)
     comb.insert(comb.end(), {At(x, -5), At(x, 25), At(x + 3, 25), At(x + 3, -5)});
-  for (const ImgPolygonPtr& drawing : {Loop({0, 50, 9, 59}), Stroke(comb), Stroke({At(0, 0), At(NAN, 5)}),
-                                       Stroke({At(0, 5), At(1e30, 5)}), ImgPolygonPtr(0), ImgPolygonPtr()})
+  for (const ImgPolygonPtr& drawing :
+       {Loop({0, 50, 9, 59}), Stroke(comb), Stroke({At(0, 0), At(NAN, 5)}), Stroke({At(0, 5), At(1e30, 5)}),
+        Loop({-9, -9, 1000000, 1000000}), ImgPolygonPtr(0), ImgPolygonPtr()})
     EXPECT_TRUE((state | KaryoTransCutCluster(drawing, kAll)) == state);
 }
 
