@@ -16,10 +16,9 @@ struct ImgCompoundArray : ImgObject {
 };
 
 enum ImgCompoundMode : int {
-  IMG_COMPOUND_EMPTY_SLOTS = 1,  ///< `objects` is not used.
-  IMG_COMPOUND_CALLERS_ARRAY =
-      2,                         ///< The array is used in place; the caller hands over one link per element.
-  IMG_COMPOUND_LINKED_COPY = 3,  ///< The record has its own slots and links each element.
+  IMG_COMPOUND_EMPTY_SLOTS = 1,    ///< `objects` is not used.
+  IMG_COMPOUND_CALLERS_ARRAY = 2,  ///< The array is used in place and brings one link for each element.
+  IMG_COMPOUND_LINKED_COPY = 3,    ///< The record has its own slots and links each element.
 };
 
 ImgCompoundArray* ImgMakeCompoundArray(ImgObjectType type, ImgCompoundMode mode, int n, ImgObject** objects,

@@ -43,6 +43,11 @@ struct ImgIBox2 {
     return Contains(box.xMin, box.yMin) && Contains(box.xMax, box.yMax);
   }
 
+  /// With every edge moved outwards by `margin`, or inwards by a negative one.
+  constexpr ImgIBox2 Grown(int margin) const {
+    return {xMin - margin, yMin - margin, xMax + margin, yMax + margin};
+  }
+
   /// The pixels that lie in both boxes; it may be empty.
   constexpr ImgIBox2 Intersection(const ImgIBox2& box) const {
     return {std::max(xMin, box.xMin), std::max(yMin, box.yMin), std::min(xMax, box.xMax),

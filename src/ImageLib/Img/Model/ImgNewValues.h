@@ -1,5 +1,4 @@
-// Value tables that fit the domain of an existing 2-D object. Each owns its values and starts at link count
-// 0.
+// Value tables that fit the domain of an existing 2-D object. Each is new and owns its values.
 #pragma once
 
 #include "ImageLib/Img/Model/ImgValueTable.h"

@@ -36,8 +36,7 @@ struct ImgIntervalWSpace {
 };
 
 enum ImgCopyDirection : int {
-  IMG_COPY_TO_TABLE =
-      0,  ///< Each run is stored, saturated, by the step that leaves it: step to the very end.
+  IMG_COPY_TO_TABLE = 0,   ///< Each run is stored, saturated, by the step that leaves it: step to the end.
   IMG_COPY_TO_BUFFER = 1,  ///< Each run is read when it is reached; floats are truncated.
 };
 

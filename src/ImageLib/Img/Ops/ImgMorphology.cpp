@@ -29,12 +29,8 @@ std::array<GrownLine, 3> LinesAround(const ImgIntervalDomain& domain, int line, 
   return {{{{domain, line - 1}, outer}, {{domain, line}, sign}, {{domain, line + 1}, outer}}};
 }
 
-ImgIBox2 Grown(const ImgIBox2& box, int by) {
-  return {box.xMin - by, box.yMin - by, box.xMax + by, box.yMax + by};
-}
-
 ImgOwned<ImgObject> Dilated(const ImgIntervalDomain& domain, Element element) {
-  const ImgIBox2 box = Grown(domain.Box(), 1);
+  const ImgIBox2 box = domain.Box().Grown(1);
   if (domain.IsRect() && element == Element::kSquare) return ImgRectangleObject(box);
 
   ImgDomainBuilder builder(ImgRequireRuns(domain) + std::size_t{2});
@@ -50,7 +46,7 @@ ImgOwned<ImgObject> Dilated(const ImgIntervalDomain& domain, Element element) {
 }
 
 ImgOwned<ImgObject> Eroded(const ImgIntervalDomain& domain, Element element) {
-  const ImgIBox2 box = Grown(domain.Box(), -1);
+  const ImgIBox2 box = domain.Box().Grown(-1);
   if (box.IsEmpty()) return ImgEmptyObject();
   if (domain.IsRect()) return ImgRectangleObject(box);
 

@@ -80,10 +80,7 @@ class CopiedSource {
 };
 
 /// The domain's box and two pixels of background around it: any square further out reads as one at its edge.
-ImgIBox2 ReadableBox(const ImgObject& source) {
-  const ImgIBox2 box = ImgDomainOf(source).Box();
-  return {box.xMin - 2, box.yMin - 2, box.xMax + 2, box.yMax + 2};
-}
+ImgIBox2 ReadableBox(const ImgObject& source) { return ImgDomainOf(source).Box().Grown(2); }
 
 /// `value` truncated, and limited so that it and its successor lie from `low` to `high`. NaN gives `low`.
 int Within(double value, int low, int high) {
