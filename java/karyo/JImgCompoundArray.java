@@ -1,6 +1,10 @@
 package karyo;
 
-/** An array of image objects of one type, such as the planes of a metaphase. */
+/**
+ * An array of image objects of one type, such as the planes of a metaphase.
+ *
+ * <p>An array that an analysis was given or has returned is shared with it: do not replace its elements.
+ */
 public final class JImgCompoundArray extends JPeer {
   /** Empty slots for objects of one type; that of planes is {@link JImgObject#k2DDomainObject}. */
   public JImgCompoundArray(int count, int objectType) {

@@ -28,7 +28,7 @@ public final class JImgPolygon extends JPeer {
   /** Moves one vertex of a polygon that was made from a number of points. */
   public native void SetPoint(int index, float x, float y);
 
-  /** The chain code of a polygon whose every step leads to a neighbouring pixel. */
+  /** The chain code of the path of neighbouring pixels that leads from the first vertex through the others. */
   public native String ChainCodeString();
 
   @Override
