@@ -18,7 +18,7 @@ public final class JImgBoundList extends JPeer {
   /** Polygon 0 is the outline, and the holes follow it. */
   public native JImgPolygon GetPolygon(int index);
 
-  /** Cuts a hole into the outline. Not for a boundary that an analysis returned, which is shared with it. */
+  /** Cuts a hole into the outline. A boundary that is shared with an analysis becomes a copy first. */
   public native void AddHole(JImgPolygon hole);
 
   /** Whether both wrap the very same boundary. */

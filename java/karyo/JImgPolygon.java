@@ -28,7 +28,9 @@ public final class JImgPolygon extends JPeer {
   /** Moves one vertex of a polygon that was made from a number of points. */
   public native void SetPoint(int index, float x, float y);
 
-  /** The chain code of the path of neighbouring pixels that leads from the first vertex through the others. */
+  /**
+   * The chain code of the path of neighbouring pixels that leads from the first vertex through the others.
+   */
   public native String ChainCodeString();
 
   @Override

@@ -1,5 +1,6 @@
 #include "jni/JImgBoundList.h"
 
+#include "ImageLib/Img/Model/ImgCopy.h"
 #include "JWrap/JNative.h"
 
 namespace {
@@ -37,8 +38,13 @@ jobject KARYO_NATIVE(JImgBoundList_GetPolygon)(JNIEnv* env, jobject self, jint i
 }
 
 void KARYO_NATIVE(JImgBoundList_AddHole)(JNIEnv* env, jobject self, jobject jhole) {
-  ImageGuarded(env, "JWBL_AddHole",
-               [&] { GetNativeBoundList(env, self).AddHole(*JKaryoConv::GetImgPolgonPtr(env, jhole)); });
+  ImageGuarded(env, "JWBL_AddHole", [&] {
+    ImgBoundListObjectPtr& boundary = GetNativeBoundList(env, self);
+    const ImgPolygonPtr& hole = *JKaryoConv::GetImgPolgonPtr(env, jhole);
+    // An analysis stands its objects upright by the very boundaries that it hands out.
+    if (boundary->linkcount > 1) boundary = ImgCall<ImgBoundListObjectPtr>(ImgCopyObject, boundary);
+    boundary.AddHole(hole);
+  });
 }
 
 jint KARYO_NATIVE(JImgBoundList_nativeHashCode)(JNIEnv* env, jobject self) {

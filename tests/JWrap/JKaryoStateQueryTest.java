@@ -85,6 +85,14 @@ final class JKaryoStateQueryTest extends SpreadFixture {
   }
 
   @Test
+  void AHoleCutIntoAReturnedBoundaryNeverReachesTheState() {
+    JImgBoundList boundary = Keep(fState.native_getNthMetaBoundary(5));
+    boundary.AddHole(Outline(0, 0, 9, 9));
+    assertEquals(List.of(2, 1),
+        List.of(boundary.NumPolygons(), Keep(fState.native_getNthMetaBoundary(5)).NumPolygons()));
+  }
+
+  @Test
   void FeaturesAreNormalisedAndReadFromEitherEnd() {
     assertTrue(fState.native_getNthObjectFeature(0, "AREA", false) > 1.5);
     assertEquals(-fState.native_getNthObjectFeature(7, "DPWDD1", false),
