@@ -124,8 +124,8 @@ void FilterByNetwork(const ImgRectValues& source, const ImgRectValues& result) {
 /// Filters the part of the result that lies in `region`.
 void FilterBySelection(const ImgRectValues& source, const ImgRectValues& result, ImgIVertex2 reach,
                        const ImgIBox2& region) {
-  const ImgIBox2 part = region.Intersection(result.Box()),
-                 centred{-reach.vtX, -reach.vtY, reach.vtX, reach.vtY};
+  const ImgIBox2 part = region.Intersection(result.Box());
+  const ImgIBox2 centred{-reach.vtX, -reach.vtY, reach.vtX, reach.vtY};
   std::vector<int> values;
   for (int y = part.yMin; y <= part.yMax; ++y) {
     for (int x = part.xMin; x <= part.xMax; ++x) {

@@ -61,16 +61,18 @@ struct ImgCoreDomain {
   MemFreeStack* freeptr;  ///< The blocks that go with the record.
 };
 
-/// A pointer to a domain record of any kind. The caller asks for the kind that the object's type promises.
-struct ImgDomain {
-  ImgCoreDomain* core = nullptr;
+/// A pointer to a record of any of the kinds that begin with `Header`. The caller asks for the kind that it
+/// knows to be there.
+template <class Header>
+struct ImgAnyRecord {
+  Header* core = nullptr;
 
-  ImgDomain() = default;
-  ImgDomain(const ImgCoreDomain* record) : core(const_cast<ImgCoreDomain*>(record)) {}
+  ImgAnyRecord() = default;
+  ImgAnyRecord(const Header* record) : core(const_cast<Header*>(record)) {}
 
   explicit operator bool() const { return core != nullptr; }
-  ImgCoreDomain* operator->() const { return core; }
-  friend bool operator==(ImgDomain, ImgDomain) = default;
+  Header* operator->() const { return core; }
+  friend bool operator==(ImgAnyRecord, ImgAnyRecord) = default;
 
   template <class Record>
   Record* As() const {
@@ -78,22 +80,9 @@ struct ImgDomain {
   }
 };
 
-/// A pointer to a value table of any kind. The kind follows from the table's type code.
-struct ImgValues {
-  ImgCoreValues* core = nullptr;
-
-  ImgValues() = default;
-  ImgValues(const ImgCoreValues* record) : core(const_cast<ImgCoreValues*>(record)) {}
-
-  explicit operator bool() const { return core != nullptr; }
-  ImgCoreValues* operator->() const { return core; }
-  friend bool operator==(ImgValues, ImgValues) = default;
-
-  template <class Record>
-  Record* As() const {
-    return static_cast<Record*>(core);
-  }
-};
+/// A domain's kind follows from its object's type, and a table's from its own type code.
+using ImgDomain = ImgAnyRecord<ImgCoreDomain>;
+using ImgValues = ImgAnyRecord<ImgCoreValues>;
 
 /// The header of every value table.
 struct ImgCoreValues {

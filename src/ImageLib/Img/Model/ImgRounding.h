@@ -1,5 +1,5 @@
-// The image layer's rounding and saturation. All are defined for every input: NaN becomes 0 in an integer
-// type.
+// The image layer's rounding and saturation. Whatever saturates is defined for every input: NaN becomes 0 in
+// an integer type.
 #pragma once
 
 #include <algorithm>

@@ -60,7 +60,7 @@ struct ImgGreyWSpace {
 ImgErrorNum ImgInitRasterScan(const ImgObject* object, ImgIntervalWSpace* scan, ImgRasterDir direction);
 ImgErrorNum ImgNextInterval(ImgIntervalWSpace* scan);
 
-/// Starts both scans: in raster order and plain mode, or as told.
+/// Starts both scans: in raster order and plain mode, or as the caller chooses.
 ImgErrorNum ImgInitGreyScan(const ImgObject* object, ImgIntervalWSpace* scan, ImgGreyWSpace* grey);
 ImgErrorNum ImgInitGreyRasterScan(const ImgObject* object, ImgIntervalWSpace* scan, ImgGreyWSpace* grey,
                                   ImgRasterDir direction, int transplant);
