@@ -15,8 +15,7 @@
 #include "Utils/KaryoBase.h"
 #include "Utils/KaryoMaybe.h"
 
-/// A derived value, filled by `Cached`. A copy starts unset, so a model's copy constructor can be the
-/// default.
+/// A derived value, filled by `Cached`. A copy starts unset, so a model needs no copy constructor.
 template <class Value>
 class KaryoCache : public KaryoMaybe<Value> {
  public:

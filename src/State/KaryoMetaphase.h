@@ -36,8 +36,7 @@ class KaryoMetaphase : public KaryoImmutable<KaryoMetaphase> {
 
   /// A metaphase without objects that shares the planes. In M-FISH mode it registers them at once and reads
   /// `mfishTable`, the text of a probe table. When that is null or is not for one fluor fewer than there are
-  /// planes, six planes get the built-in table, with the counterstain last, and any other number a generated
-  /// one.
+  /// planes, six planes get the built-in table, with the counterstain last, and others a generated one.
   KaryoMetaphase(const ImgCompoundArrayPtr& planes, ImageSenseTag sense, const std::string* mfishTable);
 
   // The planes.

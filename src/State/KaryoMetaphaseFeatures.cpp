@@ -1,5 +1,4 @@
-// The features of a chromosome, each normalised over the spread so that spreads of any size and stain
-// compare.
+// The features of a chromosome, each normalised over the spread so that different spreads compare.
 #include <algorithm>
 #include <cmath>
 

@@ -1,6 +1,4 @@
 // From the counterstain to objects: background correction, threshold, labelling.
-#include <algorithm>
-
 #include "ImageLib/Img/Model/ImgBoundingBox.h"
 #include "ImageLib/Img/Model/ImgMeasure.h"
 #include "ImageLib/Img/Model/ImgRounding.h"
@@ -42,8 +40,7 @@ ImgRectangularImagePtr WithoutBrightBackground(const ImgRectangularImagePtr& pla
   return result;
 }
 
-/// Whether a connected piece is one pixel, or a horizontal, vertical or diagonal line: just those have no
-/// hull.
+/// Whether a connected piece has no hull: it is one pixel, or a horizontal, vertical or diagonal line.
 bool IsStraight(const ImgDomainObjectPtr& piece) {
   const ImgIBox2 box = ImgCall(ImgBoundingBox2I, piece);
   return box.Width() == 1 || box.Height() == 1 ||
@@ -167,7 +164,7 @@ KaryoMetaphasePtr KaryoMetaphase::RepSegment() const {
 
   return With([&](auto& copy) {
     copy.fSegObjects = std::move(typed);
-    if (fMFISHAnalysis && fMFISHMethod == KaryoMFISHAnalysis::kMFISHNone)
+    if (IsMFISHMode() && fMFISHAnalysis && fMFISHMethod == KaryoMFISHAnalysis::kMFISHNone)
       copy.fMFISHAnalysis = copy.UpToDateMFISH();
   });
 }

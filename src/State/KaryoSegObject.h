@@ -107,8 +107,7 @@ class KaryoSegObject : public KaryoImmutable<KaryoSegObject> {
   /// The object's own pixels of each enhanced plane.
   ImgCompoundArrayPtr MetaImage() const;
 
-  /// The corrected counterstain seen through the bounding box, not masked. Its table can be larger than the
-  /// box.
+  /// The corrected counterstain seen through the bounding box, not masked: a view of a larger table.
   ImgRectangularImagePtr AnalysisImage() const;
 
   ImgBoundListObjectPtr MetaBoundary() const;

@@ -1,5 +1,4 @@
-// Standing an object upright. Its outline is turned and filled once; every image is resampled over that
-// domain.
+// Standing an object upright. Its domain is turned once, and every image is resampled over the result.
 #include <cmath>
 #include <numbers>
 
