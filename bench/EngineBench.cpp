@@ -42,7 +42,8 @@ void Karyotype(benchmark::State& state, const ImgObject* spread, int numChromoso
 void Karyotype(benchmark::State& state) { Karyotype(state, StandardSpread(), kNumChromosomes); }
 
 void Karyotype4x(benchmark::State& state) {
-  const cv::Mat tiled = cv::repeat(MatOf(StandardSpread()), 2, 2);
+  // Made once, like the single spread: freeing it between repetitions would shrink the heap for the next.
+  static const cv::Mat tiled = cv::repeat(MatOf(StandardSpread()), 2, 2);
   const ImgOwned spread = ImgTry(ImgMakeRect, 0, tiled.rows - 1, 0, tiled.cols - 1, IMG_GREY_SHORT,
                                  tiled.data, ImgPixel(0), nullptr, nullptr);
   Karyotype(state, spread.Get(), 4 * kNumChromosomes);
