@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "State/KaryoEnhancementCache.h"
+#include "support/Thrown.h"
 #include "support/engine/Analyses.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST(KaryoEnhancementCache, ConvolvesOnlyWhatChangedAndSurvivesAFailure) {
   const ImgCompoundArrayPtr first = cache.Enhance(planes, {0, 1, 1});
   EXPECT_EQ(first.Elem(0), planes.Elem(0));
   EXPECT_THROW(cache.Enhance(planes, {2, 1, 99}), const char*);
+  EXPECT_FAILS(cache.Enhance(planes, {2, 1}), kAssertionFailed);
   EXPECT_EQ(cache.Enhance(planes, {0, 1, 1}), first);
 
   const ImgCompoundArrayPtr second = cache.Enhance(PlanesOf(images), {0, 1, 3});

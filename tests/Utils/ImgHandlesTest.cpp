@@ -47,6 +47,15 @@ TEST(ImgDomainObjectPtr, MeetsWhatSharesAPixelWithIt) {
   }
 }
 
+TEST(ImgDomainObjectPtr, APolygonIsNotReadAsRuns) {
+  const ImgDomainObjectPtr polygon =
+      ImgCall<ImgObjectPtr>(ImgMakeMain, IMG_2D_POLYGON, ImgPolygonPtr(3), nullptr, nullptr, nullptr);
+  EXPECT_FAILS(polygon.HasIntersection(ImgIBox2{0, 0, 3, 3}), "ImageLib error 3");
+  EXPECT_FAILS(KaryoImgUtils::GetSkeletonNodes(polygon), "ImageLib error 3");
+  EXPECT_FAILS(KaryoImgUtils::Mask(ImgRectangularImagePtr(4, 4, IMG_GREY_SHORT, 0, 0), polygon),
+               kAssertionFailed);
+}
+
 TEST(ImgHandles, EmptyOnesAnswerOrRefuse) {
   const ImgDomainObjectPtr none, pixel(1, 1, 0, 0);
   EXPECT_TRUE(none.IsEmpty() && none.Area() == 0);

@@ -40,6 +40,7 @@ TEST(ImgSmartPtr, HoldsOneLinkOnARecord) {
   EXPECT_EQ(first->linkcount, 1);
   EXPECT_TRUE(!second && second == nullptr && second == ImgObjectPtr() && second != first);
   EXPECT_FAILS(second->type, "Null");
+  EXPECT_FAILS(static_cast<const ImgObject&>(second), "Null");
 }
 
 TEST(ImgSmartPtr, AModelObjectGoesWithItsLastHandleAndItsCopyCountsAfresh) {
