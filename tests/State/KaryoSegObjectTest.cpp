@@ -8,6 +8,7 @@
 #include "State/KaryoOverlay.h"
 #include "State/KaryoSegObject.h"
 #include "Utils/KaryoImgUtils.h"
+#include "support/Profile.h"
 #include "support/Thrown.h"
 #include "support/engine/Analyses.h"
 
@@ -249,12 +250,6 @@ TEST(KaryoSegObject, ReadsItsCodesUnblended) {
 }
 
 // Profiles.
-
-ImgHistogramPtr Profile(const std::vector<float>& values) {
-  ImgHistogramPtr profile(static_cast<int>(values.size()));
-  for (int i = 0; i < profile.NumVals(); ++i) profile.SetVal(i, values[i]);
-  return profile;
-}
 
 TEST(KaryoSegObject, WeighsAProfileByATriangleWave) {
   EXPECT_EQ(KaryoSegObject::WDD(1, false, Profile({1, 0, 0, 0, 0})), -0.5);

@@ -4,6 +4,7 @@
 
 #include "ImageLib/Img/Ops/ImgConvexHull.h"
 #include "Utils/KaryoImgUtils.h"
+#include "support/Profile.h"
 #include "support/Shapes.h"
 #include "support/Thrown.h"
 
@@ -13,12 +14,6 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::Pointwise;
 using Utils = KaryoImgUtils;
-
-ImgHistogramPtr Profile(const std::vector<float>& bins) {
-  ImgHistogramPtr profile(static_cast<int>(bins.size()));
-  for (int i = 0; i < profile.NumVals(); ++i) profile.SetVal(i, bins[i]);
-  return profile;
-}
 
 ImgHistogramPtr Histogram(double origin, const std::vector<float>& bins) {
   const ImgHistogramPtr histogram = Profile(bins);
