@@ -314,7 +314,10 @@ public final class JKaryoState extends JPeer {
   /** Classifies the chromosomes by their order of area, apart from those classified by hand. */
   public native JKaryoState native_repClassifyBySize();
 
-  /** Gives the chromosomes their classes from one entry for each object. */
+  /**
+   * Gives the chromosomes their classes from one entry for each object. A chromosome's entry outside
+   * -native_getNumMarkerClasses() to native_getNumClasses() raises KaryoLibException.
+   */
   public native JKaryoState native_repClassifyAll(int[] classes);
 
   /** Clears every class. */
@@ -323,7 +326,10 @@ public final class JKaryoState extends JPeer {
   /** Classifies each chromosome by the probe that paints most of it. */
   public native JKaryoState native_repClassifyByMFISHMajority();
 
-  /** Inserts the selection at a rank of a class, or swaps it with the chromosome there. */
+  /**
+   * Inserts the selection at a rank of a class, or swaps it with the chromosome there. A class outside
+   * -native_getNumMarkerClasses() to native_getNumClasses() raises KaryoLibException.
+   */
   public native JKaryoState native_repManualClassify(int karyClass, int rank, boolean swap);
 
   /** Drops the selection at a point of the karyogram. May return this very object. */

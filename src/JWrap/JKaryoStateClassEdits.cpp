@@ -71,6 +71,7 @@ jobject STATE_NATIVE(repClassifyByMFISHMajority)(JNIEnv* env, jobject self) {
 
 jobject STATE_NATIVE(repManualClassify)(JNIEnv* env, jobject self, jint karyClass, jint rank, jboolean swap) {
   return Edit(env, self, "repManualClassify", [&](const KaryoStatePtr& state) {
+    state->KaryotypeLayoutConfig()->RequireClass(karyClass);  // Before a swap looks for a partner there.
     return swap && state->NumSelectedObjects() <= 1 ? SwapSelection(state, karyClass, rank)
                                                     : MoveSelection(state, karyClass, rank);
   });

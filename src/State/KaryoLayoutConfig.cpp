@@ -4,6 +4,7 @@
 
 #include "ImageLib/Img/Model/ImgRounding.h"
 #include "State/KaryoBuiltInLayouts.h"
+#include "Utils/ImgOops.h"
 #include "Utils/KaryoImgUtils.h"
 
 namespace {
@@ -55,6 +56,16 @@ std::span<const int> KaryoLayoutConfig::ClassesOnRow(int row) const {
 bool KaryoLayoutConfig::EqualWidthRow(int row) const {
   KaryoImgUtils::Assert(HasRow(row));
   return row != fLayout->unstretchedRow;
+}
+
+bool KaryoLayoutConfig::HasClass(int karyClass) const {
+  return -NumMarkerClasses() <= karyClass && karyClass <= NumClasses();
+}
+
+void KaryoLayoutConfig::RequireClass(int karyClass) const {
+  if (HasClass(karyClass)) return;
+  ThrowText("Class " + std::to_string(karyClass) + " lies outside the layout's classes " +
+            std::to_string(-NumMarkerClasses()) + " to " + std::to_string(NumClasses()));
 }
 
 int KaryoLayoutConfig::Row(int karyClass) const {

@@ -43,6 +43,12 @@ class KaryoLayoutConfig : public KaryoImmutable<KaryoLayoutConfig> {
   /// Whether the row is stretched to the width of the widest such row.
   bool EqualWidthRow(int row) const;
 
+  /// Whether the class has a place on the karyogram: -NumMarkerClasses() to NumClasses().
+  bool HasClass(int karyClass) const;
+
+  /// Fails, with a text that names the class and the range, unless HasClass.
+  void RequireClass(int karyClass) const;
+
   /// The row of a class from 0 to NumClasses().
   int Row(int karyClass) const;
 

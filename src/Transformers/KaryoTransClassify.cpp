@@ -33,8 +33,9 @@ int KaryoTransClassify::ClassBySize(int position, int numChromosomes, int numCla
 
 KaryoMetaphasePtr KaryoTransClassify::DoTransform(const KaryoMetaphasePtr& metaphase,
                                                   const KaryoStatePtr& state) const {
-  if (fMode != kBySize) return metaphase;
   const KaryoLayoutConfigPtr config = state->KaryotypeLayoutConfig();
+  if (fMode == kManual && config) config->RequireClass(fClassToSet);
+  if (fMode != kBySize) return metaphase;
   const int numClasses = !config ? kNumHumanClasses : config->NumClasses();
 
   Objects objects = metaphase->SegObjects();

@@ -14,7 +14,8 @@ class KaryoTransClassify : public KaryoTransformer {
   KaryoTransClassify() : KaryoTransClassify(kSexUnknown) {}
   explicit KaryoTransClassify(Sex sex) : KaryoTransformer(kAll), fMode(kBySize), fSex(sex) {}
 
-  /// By hand: the selected chromosomes take the class, which is then locked unless it is 0.
+  /// By hand: the selected chromosomes take the class, which is then locked unless it is 0. A class that
+  /// the state's layout does not hold fails, also when nothing is selected.
   explicit KaryoTransClassify(int karyClass)
       : KaryoTransformer(kSelected), fClassToSet(karyClass), fMode(kManual) {}
 

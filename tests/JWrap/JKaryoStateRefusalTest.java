@@ -118,6 +118,25 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
     AssertEngineFails("Assertion", () -> one.native_repMFISHPixels(5));
   }
 
+  @Test
+  void AClassOutsideTheLayoutIsRefusedAndTheStateStaysAsItWas() {
+    JKaryoState one = Selecting(fState, 0);
+    List<Integer> classes = Each(one, one::native_getNthObjectClass);
+    Rectangle place = one.native_getNthImageKaryLoc(0);
+    for (int karyClass : new int[] {99, 25, -7, -9}) {
+      String refusal = "Class " + karyClass + " lies outside the layout's classes -6 to 24";
+      for (boolean swap : new boolean[] {false, true}) {
+        AssertEngineFails(refusal, () -> one.native_repManualClassify(karyClass, 1, swap));
+      }
+      int[] entries = new int[one.native_getNumSegObjects()];
+      entries[7] = karyClass;
+      AssertEngineFails(refusal, () -> one.native_repClassifyAll(entries));
+    }
+    assertEquals(classes, Each(one, one::native_getNthObjectClass));
+    assertEquals(place, one.native_getNthImageKaryLoc(0));
+    assertEquals(place, one.native_karySelectionRect());
+  }
+
   private void Add(JImgPolygon outline, int type) {
     Keep(fState.native_repAddObject(Keep(new JImgBoundList(outline)), type, 0, 0, 0, false, 0, 0, false));
   }

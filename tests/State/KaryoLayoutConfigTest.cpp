@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <numeric>
 
@@ -31,8 +32,14 @@ TEST(KaryoLayoutConfig, EveryLayoutHoldsEachOfItsClassesOnce) {
     std::ranges::sort(held);
     std::iota(expected.begin(), expected.end(), -markers);
     EXPECT_EQ(held, expected);
+    for (int karyClass : {INT_MIN, -markers - 1, -markers, classes, classes + 1, INT_MAX})
+      EXPECT_EQ(config.HasClass(karyClass), std::ranges::binary_search(held, karyClass)) << karyClass;
   }
   for (int number : {-2, 1, 17, 18}) EXPECT_FAILS(Config{number}, "Unrecognized layout config");
+  EXPECT_FAILS(Config(2).RequireClass(22), "Class 22 lies outside the layout's classes -5 to 21");
+  EXPECT_FAILS(Config(0).RequireClass(INT_MIN),
+               "Class -2147483648 lies outside the layout's classes -6 to 24");
+  EXPECT_FAILS(Config(0).RequireClass(-6), "");
 }
 
 TEST(KaryoLayoutConfig, LabelsAndMeasuresItsClasses) {

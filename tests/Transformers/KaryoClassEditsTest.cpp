@@ -90,6 +90,35 @@ TEST(ClassifyAll, OverridesALockOnlyWithClassZeroAndNeedsAnEntryForEveryObject) 
   EXPECT_FAILS(state | KaryoTransClassifyAll(classes, 2), kAssertionFailed);
 }
 
+TEST(ClassifyByHand, RefusesAClassOutsideTheLayoutAndSoDoesClassifyAll) {
+  const KaryoStatePtr state = Selecting(Bars({kChromosome, kCluster, kChromosome}), {0, 1});
+  const struct {
+    int layout, karyClass;
+    const char* refusal;
+  } cases[] = {
+      {0, 99, "Class 99 lies outside the layout's classes -6 to 24"},
+      {0, 25, "Class 25 lies outside the layout's classes -6 to 24"},
+      {0, -7, "Class -7 lies outside the layout's classes -6 to 24"},
+      {0, -9, "Class -9 lies outside the layout's classes -6 to 24"},
+      {2, 22, "Class 22 lies outside the layout's classes -5 to 21"},
+      {2, -6, "Class -6 lies outside the layout's classes -5 to 21"},
+      {0, 24, ""},
+      {0, -6, ""},
+      {2, 21, ""},
+  };
+  for (const auto& [layout, karyClass, refusal] : cases) {
+    SCOPED_TRACE(karyClass);
+    const KaryoStatePtr before = OnLayout(state, layout);
+    const std::vector<int> classes = Classes(before);
+    EXPECT_FAILS(before | KaryoTransClassify(karyClass), refusal);
+    EXPECT_FAILS(before | KaryoTransSelect(KaryoTransSelect::kDeselect) | KaryoTransClassify(karyClass),
+                 refusal);
+    const int entries[] = {karyClass, 99, 0};
+    EXPECT_FAILS(before | KaryoTransClassifyAll(entries, 3), refusal);
+    EXPECT_EQ(Classes(before), classes);
+  }
+}
+
 TEST(Rank, OrdersByClassAndRankWithUnknownClassesLast) {
   const KaryoStatePtr state = Changed(
       Placed({{3, 2}, {99, 0}, {3, 0}, {3, 1}, {0, 7}, {-99, 0}, {0, 0}, {-2, 0}, {3, 0}, {99, 4}}),
