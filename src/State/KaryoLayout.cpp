@@ -66,9 +66,10 @@ KaryoLayout::KaryoLayout(const KaryoLayoutConfigPtr& config, const KaryoMetaphas
 
 void KaryoLayout::AddChromosome(const KaryoSegObject& chromosome) {
   const ImgIBox2 box = chromosome.UprightBBox();
-  const KaryoLayoutObjectInfo object(chromosome.Token(), chromosome.KaryClass(), chromosome.KaryRank(),
-                                     box.xMax - box.xMin, box.yMax - box.yMin,
-                                     fConfig->CentromereIndex(chromosome.KaryClass()),
+  const int karyClass = chromosome.KaryClass();
+  const float centromereIndex = fConfig->HasClass(karyClass) ? fConfig->CentromereIndex(karyClass) : 0;
+  const KaryoLayoutObjectInfo object(chromosome.Token(), karyClass, chromosome.KaryRank(),
+                                     box.xMax - box.xMin, box.yMax - box.yMin, centromereIndex,
                                      fConfig->AlignByMethod(), chromosome.MicroMove());
   fObjectInfo.insert_or_assign(object.fTok, object);
 

@@ -35,7 +35,7 @@ class KaryoLayout : public KaryoBase {
 
   /// Places every chromosome of the metaphase, which may be an empty handle. Within a class they stand in
   /// order of rank; where several share a rank the last one holds it, and the others follow the ranked ones.
-  /// A chromosome whose class lies above the configuration's fails with an assertion.
+  /// A chromosome of a class that the configuration does not hold has a record but no place.
   KaryoLayout(const KaryoLayoutConfigPtr& config, const KaryoMetaphasePtr& metaphase);
 
   KaryoLayoutConfigPtr Config() const { return fConfig; }
@@ -66,6 +66,10 @@ class KaryoLayout : public KaryoBase {
   /// The line on which the class is aligned, as a flat box; a point for a class without chromosomes.
   ImgIBox2 ClassCentromereLinePosition(int karyClass) const;
 
+  /// Whether the token is a chromosome's that stands on the karyogram.
+  bool HasPosition(KaryoSegObjectTok token) const;
+
+  /// Fails with an assertion for a token without one.
   ImgIVertex2 Position(KaryoSegObjectTok token) const;
   ImgIVertex2 ChromSize(KaryoSegObjectTok token) const { return ObjectInfo(token).Size(); }
   ImgIVertex2 ChromPositionInClass(KaryoSegObjectTok token) const { return ObjectInfo(token).fPosition; }

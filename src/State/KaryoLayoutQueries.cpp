@@ -40,6 +40,11 @@ ImgIVertex2 KaryoLayout::ClassOrigin(const KaryoLayoutClassInfo& info) const {
   return Sum(RowPosition(info.fRow), info.fPosition);
 }
 
+bool KaryoLayout::HasPosition(KaryoSegObjectTok token) const {
+  const auto object = fObjectInfo.find(token);
+  return object != fObjectInfo.end() && fClassInfo.contains(object->second.fClass);
+}
+
 ImgIVertex2 KaryoLayout::Position(KaryoSegObjectTok token) const {
   const auto object = fObjectInfo.find(token);
   KaryoImgUtils::Assert(object != fObjectInfo.end(), "KaryoLayout::Position objectInfo.fSizX != -1");

@@ -76,7 +76,8 @@ class KaryoState : public KaryoImmutable<KaryoState> {
   /// The first chromosome in metaphase order that the point hits, or an empty handle.
   KaryoSegObjectPtr FindKaryObject(ImgFVertex2 point, bool precise) const;
 
-  /// kImgEmptyBox for any object but a chromosome, and for a selection without one.
+  /// kImgEmptyBox for any object but a chromosome, for a chromosome of a class that the layout does not
+  /// hold, and for a selection without a chromosome on the karyogram.
   ImgIBox2 KaryBBox(const KaryoSegObjectPtr& object) const;
   ImgIBox2 KarySelectionBBox() const;
 

@@ -6,6 +6,11 @@ namespace {
 
 bool IsChromosome(const KaryoSegObjectPtr& object) { return object->Type() == KaryoSegObject::kChromosome; }
 
+/// A chromosome of a class that the layout does not hold has no place there.
+bool OnKaryogram(const KaryoState& state, const KaryoSegObjectPtr& object) {
+  return IsChromosome(object) && state.KaryotypeLayout()->HasPosition(object->Token());
+}
+
 }  // namespace
 
 ImgFVertex2 KaryoState::ToUpright(const KaryoSegObjectPtr& chromosome, ImgFVertex2 point) const {
@@ -14,7 +19,7 @@ ImgFVertex2 KaryoState::ToUpright(const KaryoSegObjectPtr& chromosome, ImgFVerte
 }
 
 bool KaryoState::KaryHitTest(const KaryoSegObjectPtr& object, ImgFVertex2 point, bool precise) const {
-  if (!IsChromosome(object)) return false;
+  if (!OnKaryogram(*this, object)) return false;
   if (precise) return object->UprightDomain().HasIntersection(NearestPixel(ToUpright(object, point)));
 
   const auto within = [](float value, int first, int end) {
@@ -25,7 +30,6 @@ bool KaryoState::KaryHitTest(const KaryoSegObjectPtr& object, ImgFVertex2 point,
 }
 
 bool KaryoState::KaryHitTest(const KaryoSegObjectPtr& object, const ImgIBox2& box) const {
-  if (!IsChromosome(object)) return false;
   // Cut down to the chromosome first: the host's box may be too wide to shift.
   const ImgIBox2 place = KaryBBox(object), common = place.Intersection(box);
   if (common.IsEmpty()) return false;
@@ -39,7 +43,7 @@ KaryoSegObjectPtr KaryoState::FindKaryObject(ImgFVertex2 point, bool precise) co
 }
 
 ImgIBox2 KaryoState::KaryBBox(const KaryoSegObjectPtr& object) const {
-  if (!IsChromosome(object)) return kImgEmptyBox;
+  if (!OnKaryogram(*this, object)) return kImgEmptyBox;
   return KaryoImgUtils::ShiftBox(object->UprightBBox(), KaryotypeLayout()->Position(object->Token()));
 }
 

@@ -43,6 +43,7 @@ ImgPolygonPtr InMetaphase(const ImgPolygonPtr& drawing, const KaryoSegObjectPtr&
 
 void KaryoTransTrim::DoTransform(const KaryoSegObjectPtr& object, Objects* out,
                                  const KaryoStatePtr& state) const {
-  if (!IsChromosome(object)) return out->push_back(object);
+  // A chromosome without a place on the karyogram lies under no drawing there.
+  if (!IsChromosome(object) || state->KaryBBox(object).IsEmpty()) return out->push_back(object);
   KaryoTransCutCluster::StaticDoTransform(InMetaphase(fPolygon, object, state), object, out, state);
 }

@@ -110,13 +110,25 @@ TEST(KaryoLayout, AFullRowWidensTheKaryogramAndTheLargestOffsetsFit) {
   EXPECT_EQ(layout->KarySize(), YX(8 + 7 * (2 * KaryoSegObject::kMaxMicroMove + 20 + 16 + 16), 1173 + 30));
 }
 
+TEST(KaryoLayout, AChromosomeOfAClassOutsideTheLayoutHasARecordButNoPlace) {
+  const KaryoSegObjectPtr placed = Chromosome(29, 79, 1, 1);
+  for (int karyClass : {-6, 22}) {
+    const KaryoSegObjectPtr stray = Chromosome(9, 9, karyClass, 1);
+    const KaryoLayoutPtr layout = LaidOut(BuiltInLayout(2), {stray, placed});
+    EXPECT_EQ(layout->ChromClassNumber(stray->Token()), karyClass);
+    EXPECT_FALSE(layout->HasPosition(stray->Token()));
+    EXPECT_FAILS(layout->Position(stray->Token()),
+                 "Assertion in KaryoLib: KaryoLayout::Position classInfo.fSizX != -1");
+    EXPECT_TRUE(layout->HasPosition(placed->Token()));
+    EXPECT_EQ(layout->Position(placed->Token()), YX(8, 10));
+    EXPECT_EQ(layout->KarySize(), YX(367, 798));
+  }
+}
+
 TEST(KaryoLayout, RefusesWhatItDoesNotHold) {
-  const KaryoSegObjectPtr stray = Chromosome(9, 9, -6, 1),
-                          other = Chromosome(9, 9, 1, 1)->RepType(KaryoSegObject::kOther);
-  const KaryoLayoutPtr layout = LaidOut(BuiltInLayout(2), {stray, other});
-  EXPECT_EQ(layout->ChromClassNumber(stray->Token()), -6);
-  EXPECT_FAILS(layout->Position(stray->Token()),
-               "Assertion in KaryoLib: KaryoLayout::Position classInfo.fSizX != -1");
+  const KaryoSegObjectPtr other = Chromosome(9, 9, 1, 1)->RepType(KaryoSegObject::kOther);
+  const KaryoLayoutPtr layout = LaidOut(BuiltInLayout(2), {other});
+  EXPECT_FALSE(layout->HasPosition(other->Token()));
   EXPECT_FAILS(layout->Position(other->Token()),
                "Assertion in KaryoLib: KaryoLayout::Position objectInfo.fSizX != -1");
   const std::function<void()> refused[] = {
@@ -132,7 +144,6 @@ TEST(KaryoLayout, RefusesWhatItDoesNotHold) {
       [&] {
         layout->ClassAndRankDropIndicator({kDropOnto, 1, 1}, 1);
       },
-      [&] { LaidOut(BuiltInLayout(2), {Chromosome(9, 9, 22, 1)}); },
   };
   for (const auto& query : refused) EXPECT_EQ(Thrown(query), kAssertionFailed) << &query - refused;
 }

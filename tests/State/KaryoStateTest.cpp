@@ -111,6 +111,18 @@ TEST_F(KaryoStateKaryogram, TheSelectionsBoxHoldsItsChromosomesOnly) {
             (ImgIBox2{10, 8, 19, 119}));
 }
 
+TEST_F(KaryoStateKaryogram, AChromosomeOfAClassOutsideTheLayoutIsNotOnIt) {
+  const KaryoSegObjectPtr stray = Chromosome(50, 50, 22, 1)->RepIsSelected(true);
+  const KaryoStatePtr state = WithObjects(fState, {stray, fEll, fBar->RepIsSelected(true)});
+  EXPECT_EQ(state->KaryBBox(stray), kImgEmptyBox);
+  EXPECT_FALSE(state->KaryHitTest(stray, ImgIBox2{INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
+  EXPECT_FALSE(state->KaryHitTest(stray, XY(10, 8), false));
+  EXPECT_EQ(state->FindKaryObject(XY(10, 8), true), fEll);
+  EXPECT_EQ(state->FindKaryObject(XY(11.5, 8), false), fEll);
+  EXPECT_EQ(state->ImageValuesAtKaryotypeCoord(XY(13, 10)), std::vector{23 + 32});
+  EXPECT_EQ(state->KarySelectionBBox(), (ImgIBox2{10, 70, 19, 119}));
+}
+
 TEST_F(KaryoStateKaryogram, ReadsTheUprightPixelUnderAPoint) {
   EXPECT_EQ(fState->ImageValuesAtKaryotypeCoord(XY(13, 10)), std::vector{23 + 32});
   EXPECT_EQ(fState->ImageValuesAtKaryotypeCoord(XY(13, 8)), std::vector{-1});

@@ -47,7 +47,8 @@ class Scene {
   }
   int NumPlanes() const { return state->Metaphase()->MetaphaseImage().Size(); }
   int Plane() const { return any.Whole(0, NumPlanes() - 1); }
-  int Class() const { return any.Whole(-3, 24); }
+  /// Now and then one that the layout does not hold.
+  int Class() const { return any.OneIn(8) ? any.Whole(-12, 45) : any.Whole(-3, 24); }
   Action Chosen() const { return any.Flag() ? KaryoTransformer::kSelected : KaryoTransformer::kAll; }
   KaryoTransSelect::Mode Mode() const { return any.Tagged(KaryoTransSelect::kToggle); }
 

@@ -4,6 +4,7 @@
 
 #include "Stress/Calls.h"
 #include "Transformers/KaryoTransReThreshold.h"
+#include "support/Thrown.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void RandomHost::Step() {
 void RandomHost::Hold(const KaryoStatePtr& state, Digest capturedPlanes) {
   const std::vector<KaryoSegObjectTok>& tokens = state->SegObjectTokens();
   EXPECT_EQ(std::set(tokens.begin(), tokens.end()).size(), state->SegObjects().size()) << "tokens repeat";
+  EXPECT_EQ(Thrown([&] { state->KaryotypeLayout(); }), "") << "the karyogram cannot be laid out";
 
   if (fHeld.size() == kMaxHeldStates) fHeld.erase(fHeld.begin() + fArguments.Int(0, kMaxHeldStates - 2));
   fHeld.push_back({state, capturedPlanes, {}});

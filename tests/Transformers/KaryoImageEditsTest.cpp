@@ -6,8 +6,10 @@
 #include "Transformers/KaryoTransMFISHTable.h"
 #include "Transformers/KaryoTransMicroMove.h"
 #include "Transformers/KaryoTransPlaneMeanings.h"
+#include "Transformers/KaryoTransRank.h"
 #include "Transformers/KaryoTransReThreshold.h"
 #include "Transformers/KaryoTransSetObjType.h"
+#include "Transformers/KaryoTransTrim.h"
 #include "support/engine/RealSpreads.h"
 
 namespace {
@@ -91,6 +93,34 @@ TEST(MFISHEdits, KeepLockedClassesUnlessUncodedAndLeaveOtherTypesAlone) {
   EXPECT_THAT(Of(classified | KaryoTransMFISHPixels(kMFISHNone) | KaryoTransClassifyByMFISH(),
                  &KaryoSegObject::KaryClass),
               Each(0));
+}
+
+TEST(MFISHEdits, LeaveTheChromosomesOfClassesBeyondTheLayoutOffTheKaryogram) {
+  const KaryoStatePtr state = PaintedCell()->RepKaryotypeLayoutConfig(new KaryoLayoutConfig(2)) |
+                              KaryoTransMFISHPixels(kMFISHBiggestGap) | KaryoTransClassifyByMFISH() |
+                              KaryoTransRank() | KaryoTransSelect(KaryoTransSelect::kSelect);
+  ASSERT_EQ(state->KaryotypeLayoutConfig()->NumClasses(), 21);
+  EXPECT_EQ(state->KaryotypeLayout()->KarySize().vtX, 798);
+  ImgIBox2 placed = kImgEmptyBox;
+  int offTheKaryogram = 0;
+  for (const Rod& rod : kCell) {
+    const KaryoSegObjectPtr chromosome = ObjectAt(state, rod);
+    EXPECT_EQ(chromosome->KaryClass(), rod.karyotypeClass);
+    const ImgIBox2 box = state->KaryBBox(chromosome);
+    if (rod.karyotypeClass > 21) {
+      ++offTheKaryogram;
+      EXPECT_TRUE(box.IsEmpty());
+      continue;
+    }
+    placed = placed.Union(box);
+    EXPECT_EQ(chromosome->KaryRank(), state->KaryotypeLayout()->ChromRankInClass(chromosome->Token()));
+    EXPECT_EQ(state->FindKaryObject(At((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2), false),
+              chromosome);
+  }
+  EXPECT_EQ(offTheKaryogram, 4);
+  EXPECT_EQ(state->KarySelectionBBox(), placed);
+  const KaryoStatePtr trimmed = state | KaryoTransTrim(Stroke({At(2, 2), At(9, 2)}), kChromosomes);
+  EXPECT_EQ(Origins(trimmed, state), Origins(state, state));
 }
 
 TEST(MFISHEdits, NeedMFISHModeAndAKnownMethod) {
