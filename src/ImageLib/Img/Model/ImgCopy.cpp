@@ -75,6 +75,7 @@ ImgValues ImgCopyValues(ImgObjectType objectType, ImgValues values, ImgDomain do
   return ImgGuarded(err, ImgValues{}, [&]() -> ImgValues {
     ImgRequire(values.core, IMG_ERR_VALUES_NULL);
     if (objectType == IMG_2D_DOMAINOBJ) {
+      ImgRequire(!ImgGreyTableIsTiled(values->type), IMG_ERR_VALUES_TYPE);
       const ImgObject unlinkedView{objectType, 0, domain, values, nullptr, nullptr};
       return ImgCopyOfValues(unlinkedView).Release();
     }

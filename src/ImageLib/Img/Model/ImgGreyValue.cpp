@@ -41,12 +41,16 @@ void ReadSquare(ImgGreyValueWSpace& workspace, int line, int column, int side) {
 ImgGreyValueWSpace* ImgGreyValueMakeWSp(const ImgObject* object, ImgErrorNum* err) {
   return ImgGuarded<ImgGreyValueWSpace*>(err, nullptr, [&] {
     ImgRequire(object, IMG_ERR_PARAM_DATA);
-    const ImgGreyTable& table = ImgRequireValues(object);
+    const auto& domain = ImgRequireRecord<ImgIntervalDomain>(object, IMG_2D_DOMAINOBJ);
+    ImgRequire(object->values.core, IMG_ERR_VALUES_NULL);
+    const ImgGreyTable& table = ImgRequireTable(*object->values.core);
     ImgRequire(table.background.type == table.GreyType(), IMG_ERR_VALUES_DATA);
+    // The domain's type is the last thing asked, after everything about the table.
+    ImgRequire(domain.HasKnownType(), IMG_ERR_DOMAIN_TYPE);
 
     auto* workspace = new (ImgAllocate<ImgGreyValueWSpace>(1).release()) ImgGreyValueWSpace{};
     workspace->objectType = object->type;
-    workspace->objDomain = workspace->planeDomain = &ImgDomainOf(*object);
+    workspace->objDomain = workspace->planeDomain = &domain;
     workspace->objValues = workspace->planeValues = &table;
     workspace->tableType = workspace->planeTableType = table.Kind();
     workspace->greyType = table.GreyType();

@@ -131,9 +131,12 @@ int ImgLineArea(const ImgObject* object, ImgErrorNum* err) {
 }
 
 ImgOwned<ImgGreyTable> ImgCopyOfValues(const ImgObject& object) {
-  const ImgGreyTable& source = ImgRequireValues(&object);
-  const ImgGreyTableType kind = ImgDomainOf(object).IsRect() ? IMG_GREY_TAB_RECT : IMG_GREY_TAB_RAGR;
-  ImgOwned copy = ImgTry(ImgNewValueTb, &object, ImgTableCode(kind, source.GreyType()), source.background);
+  // The background is read first, so a missing domain and a tiled table are refused as it refuses them; the
+  // domain's type, which picks the copy's kind, is asked last.
+  const ImgPixelV background = ImgTry(ImgGetBackground, &object);
+  const ImgGreyTable& source = ImgRequireTable(*object.values.core);
+  const ImgGreyTableType kind = ImgRequireDomain(&object).IsRect() ? IMG_GREY_TAB_RECT : IMG_GREY_TAB_RAGR;
+  ImgOwned copy = ImgTry(ImgNewValueTb, &object, ImgTableCode(kind, source.GreyType()), background);
   ImgWithGreyType(source.GreyType(), [&]<class Grey>() {
     for (const ImgGreyRun<const Grey> run : ImgGreyRuns<const Grey>(object))
       std::ranges::copy(run.pixels, ImgRunValues<Grey>(*copy, run.Run()).begin());

@@ -117,6 +117,45 @@ TEST(ImgMakers, RefuseBadArgumentsAndOverflowingSizes) {
   for (const auto& entry : cases) EXPECT_EQ(entry.first, entry.second) << "case " << &entry - cases;
 }
 
+TEST(ImgMakers, EachAsksAboutTheDomainAndTheTableInItsOwnOrder) {
+  constexpr int kTiled = 10 * IMG_GREY_TAB_TILED + IMG_GREY_UBYTE;
+  struct Spoilt {
+    int domainType = IMG_INTERVALDOMAIN_RECT, tableType = 10 * IMG_GREY_TAB_RECT + IMG_GREY_UBYTE;
+    ImgGreyType backgroundType = IMG_GREY_UBYTE;
+    bool hasDomain = true;
+
+    /// A one-pixel image with these faults.
+    Object operator()() const {
+      Object image = Image(IMG_GREY_UBYTE, {{1}});
+      image->domain->type = domainType;
+      image->values->type = tableType;
+      ImgTableOf(*image).background.type = backgroundType;
+      if (!hasDomain) image = ImgDomainObject({}, image->values);
+      return image;
+    }
+  };
+  const auto workspaceError = [](const Spoilt& spoilt) {
+    return ErrorOf(ImgGreyValueMakeWSp, spoilt().Get());
+  };
+  const auto copyError = [](const Spoilt& spoilt) {
+    const Object image = spoilt();
+    return ErrorOf(ImgCopyValues, IMG_2D_DOMAINOBJ, image->values, image->domain);
+  };
+  const auto newGreyError = [](const Spoilt& spoilt) { return ErrorOf(ImgNewGrey, spoilt().Get()); };
+
+  const std::pair<ImgErrorNum, ImgErrorNum> cases[] = {
+      {workspaceError({.domainType = 7, .backgroundType = IMG_GREY_INT}), IMG_ERR_VALUES_DATA},
+      {workspaceError({.domainType = 7, .tableType = kTiled}), IMG_ERR_VALUES_TYPE},
+      {workspaceError({.domainType = 7}), IMG_ERR_DOMAIN_TYPE},
+      {copyError({.tableType = kTiled, .hasDomain = false}), IMG_ERR_VALUES_TYPE},
+      {copyError({.hasDomain = false}), IMG_ERR_DOMAIN_NULL},
+      {copyError({.domainType = 5, .tableType = 6}), IMG_ERR_GREY_TYPE},
+      {newGreyError({.domainType = 5, .tableType = kTiled}), IMG_ERR_VALUES_TYPE},
+      {newGreyError({.domainType = 5}), IMG_ERR_DOMAIN_TYPE},
+  };
+  for (const auto& entry : cases) EXPECT_EQ(entry.first, entry.second) << "case " << &entry - cases;
+}
+
 TEST(ImgMakers, ARectangularImageLeavesItsBlockToTheCaller) {
   ImgUByte block[] = {1, 2, 3, 4, 5, 6};
   const Object image =
