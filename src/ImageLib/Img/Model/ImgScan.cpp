@@ -110,14 +110,16 @@ ImgErrorNum ImgInitGreyWSpace(const ImgObject* object, ImgIntervalWSpace* scan, 
 ImgErrorNum ImgNextGreyInterval(ImgIntervalWSpace* scan) {
   if (!scan || !scan->greyWSpace) return IMG_ERR_PARAM_NULL;
   if (scan->linesLeft < 0) return IMG_ERR_EOO;
-  const bool writesBack =
-      scan->greyWSpace->transplant && scan->greyWSpace->copyDirection == IMG_COPY_TO_TABLE;
+  const ImgGreyWSpace& grey = *scan->greyWSpace;
+  // A transplant scan of any other direction moves on without copying either way.
+  const bool writesBack = grey.transplant && grey.copyDirection == IMG_COPY_TO_TABLE;
+  const bool reads = !grey.transplant || grey.copyDirection == IMG_COPY_TO_BUFFER;
   const bool hasRun = scan->line != scan->firstLine - scan->lineStep;
 
   if (writesBack && hasRun)
     if (const ImgErrorNum err = ImgGreyInterval(scan)) return err;
   if (const ImgErrorNum err = ImgNextInterval(scan)) return err;
-  return writesBack ? IMG_ERR_NONE : ImgGreyInterval(scan);
+  return reads ? ImgGreyInterval(scan) : IMG_ERR_NONE;
 }
 
 ImgErrorNum ImgGreyInterval(ImgIntervalWSpace* scan) {

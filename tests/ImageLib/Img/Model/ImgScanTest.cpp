@@ -72,6 +72,17 @@ TEST(ImgScan, TransplantReadsByTruncatingAndWritesBackAtTheNextStep) {
   buffer[1] = 9;
   EXPECT_EQ(ImgNextGreyInterval(&scan), IMG_ERR_EOO);
   EXPECT_THAT(ValueList(bytes.Get()), ElementsAre(255, 9, 255, 0));
+
+  // Any other direction moves on and copies nothing either way.
+  ImgInitGreyRasterScan(bytes.Get(), &scan, &grey, IMG_RASTERDIR_DOWN_RIGHT, 1);
+  grey.copyDirection = 2;
+  grey.greyPtr = buffer;
+  buffer[0] = buffer[1] = 7;
+  EXPECT_EQ(ImgNextGreyInterval(&scan), IMG_ERR_NONE);
+  EXPECT_EQ(ImgNextGreyInterval(&scan), IMG_ERR_NONE);
+  EXPECT_EQ(ImgNextGreyInterval(&scan), IMG_ERR_EOO);
+  EXPECT_THAT(buffer, ElementsAre(7, 7));
+  EXPECT_THAT(ValueList(bytes.Get()), ElementsAre(255, 9, 255, 0));
 }
 
 TEST(ImgScan, RefusesWhatItCannotScan) {
