@@ -13,6 +13,7 @@ namespace {
 constexpr unsigned kDitherSeed = 101;
 constexpr double kDitherLevels = 2;
 constexpr int kAlphaChannel = 3;
+constexpr ImgRgba kOpaqueBlack = 0xFF000000, kOpaqueWhite = 0xFFFFFFFF;
 
 struct LinearMap {
   double min, max, newMin, newMax;
@@ -22,6 +23,14 @@ struct LinearMap {
   /// Dividing last keeps whole and half levels exact, so that they round as they should.
   double operator()(double value) const { return newMin + (value - min) * (newMax - newMin) / (max - min); }
 };
+
+/// `pixel` converted to `Grey`. A pixel of an unknown type fails with IMG_ERR_VALUES_TYPE.
+template <ImgGrey Grey>
+Grey Converted(ImgPixelV pixel) {
+  ImgPixelV converted{};
+  ImgCheck(ImgValueConvertPixel(&converted, pixel, kImgGreyTypeOf<Grey>));
+  return converted.value.As<Grey>();
+}
 
 /// Replaces each value of a 2-D or empty object by `map(value)`, where `map` is `makeMap<Grey>()`.
 template <class MakeMap>
@@ -36,13 +45,15 @@ ImgErrorNum MapValues(ImgObject* object, MakeMap&& makeMap) {
   });
 }
 
+/// Each channel by its own table, built from the factor, so that 49 of 0..49 onto 0..1 truncates to 0.
 auto ColourMap(ImgRgba min, ImgRgba max, ImgRgba newMin, ImgRgba newMax) {
   std::array<std::array<ImgUByte, 256>, kImgNumChannels> tables;
   for (int c = 0; c < kImgNumChannels; ++c) {
     const auto channel = [c](ImgRgba colour) -> double { return ImgChannel(colour, c); };
     const LinearMap map{channel(min), channel(max), channel(newMin), channel(newMax)};
+    const double factor = map.max > map.min ? map.Factor() : 0.0;
     for (int value = 0; value < std::ssize(tables[c]); ++value)
-      tables[c][value] = ImgTruncate<ImgUByte>(map.max > map.min ? map(value) : map.newMin);
+      tables[c][value] = ImgTruncate<ImgUByte>(map.newMin + factor * (value - map.min));
   }
   return
       [tables](ImgRgba colour) { return ImgColour([&](int c) { return tables[c][ImgChannel(colour, c)]; }); };
@@ -66,10 +77,11 @@ ImgErrorNum ImgGreySetRange(ImgObject* object, ImgPixelV min, ImgPixelV max, Img
                             ImgPixelV newMax, int dither) {
   return MapValues(object, [&]<class Grey>() {
     if constexpr (std::same_as<Grey, ImgRgba>) {
-      constexpr auto colour = ImgPixelAs<ImgRgba>;
+      // Packed colours whatever their types say.
+      const auto colour = [](ImgPixelV pixel) { return pixel.value.As<ImgRgba>(); };
       return ColourMap(colour(min), colour(max), colour(newMin), colour(newMax));
     } else {
-      constexpr auto number = ImgPixelAs<double>;
+      constexpr auto number = Converted<double>;
       return NumberMap<Grey>({number(min), number(max), number(newMin), number(newMax)}, dither);
     }
   });
@@ -78,18 +90,19 @@ ImgErrorNum ImgGreySetRange(ImgObject* object, ImgPixelV min, ImgPixelV max, Img
 ImgErrorNum ImgGreyNormalise(ImgObject* object, int dither) {
   ImgPixelV min, max;
   if (const ImgErrorNum err = ImgGreyRange(object, &min, &max)) return err;
-  // As colours these are opaque black and white.
+  if (min.type == IMG_GREY_RGBA)
+    return ImgGreySetRange(object, min, max, ImgPixel(kOpaqueBlack), ImgPixel(kOpaqueWhite), dither);
   return ImgGreySetRange(object, min, max, ImgPixel(0), ImgPixel(255), dither);
 }
 
 ImgErrorNum ImgGreySetValue(ImgObject* object, ImgPixelV value) {
   return MapValues(
-      object, [&]<class Grey>() { return [constant = ImgPixelAs<Grey>(value)](Grey) { return constant; }; });
+      object, [&]<class Grey>() { return [constant = Converted<Grey>(value)](Grey) { return constant; }; });
 }
 
 ImgErrorNum ImgGreyInvertMinMax(ImgObject* object, ImgPixelV min, ImgPixelV max) {
   return MapValues(object, [&]<class Grey>() {
-    return [low = ImgPixelAs<Grey>(min), high = ImgPixelAs<Grey>(max)](Grey value) {
+    return [low = Converted<Grey>(min), high = Converted<Grey>(max)](Grey value) {
       if constexpr (std::same_as<Grey, ImgRgba>) {
         return ImgColour([&](int c) {
           return c == kAlphaChannel ? ImgChannel(value, c)

@@ -86,6 +86,13 @@ TEST(ImgGreySetRange, RoundsAndSaturates) {
   EXPECT_EQ(Remapped(IMG_GREY_FLOAT, {-1, 1, 3}, 0, 2, 1, 0), (Values{1.5, 0.5, -0.5}));
 }
 
+TEST(ImgGreySetRange, AColourTakesItsArgumentsAsPackedAndEachChannelFromItsFactor) {
+  const auto colour = ImgPixel<ImgRgba>;
+  EXPECT_EQ(After(IMG_GREY_RGBA, {49, 48}, ImgGreySetRange, colour(0), colour(49), colour(0), colour(1), 0),
+            (Values{0, 0}));
+  EXPECT_EQ(Remapped(IMG_GREY_RGBA, {0x64646464}, 0, 255, 0, 255), Values{0x64});
+}
+
 TEST(ImgGreySetRange, AnEmptySourceRangeChangesNothing) {
   const Object flat = Image(IMG_GREY_SHORT, {{7, 7}});
   EXPECT_EQ(ImgGreyNormalise(flat.Get(), 0), IMG_ERR_FLOAT_DATA);
@@ -128,6 +135,23 @@ TEST(ImgGreySetValue, SaturatesAndTouchesOnlyTheDomain) {
   EXPECT_EQ(ValueList(image.Get()), (Values{255, 2, 255}));
   EXPECT_EQ(ImgGreySetValue(ImgEmptyObject().Get(), ImgPixel(0)), IMG_ERR_NONE);
   EXPECT_EQ(ImgGreySetValue(Shape({"#"}).Get(), ImgPixel(0)), IMG_ERR_VALUES_NULL);
+}
+
+TEST(ImgGreyRange, AnArgumentOfAnUnknownTypeIsRefusedAndChangesNothing) {
+  const ImgPixelV unknown{ImgGreyType{6}, ImgGreyValueUnion(7)}, one = ImgPixel(1), nine = ImgPixel(9);
+  const auto refused = [](ImgGreyType type, auto operation, auto... arguments) {
+    const Object image = Image(type, {{3, 5}});
+    return std::pair(operation(image.Get(), arguments...), ValueList(image.Get()));
+  };
+  const std::pair expected(IMG_ERR_VALUES_TYPE, Values{3, 5});
+  for (ImgGreyType type : kNumericGreyTypes) {
+    EXPECT_EQ(refused(type, ImgGreySetValue, unknown), expected) << type;
+    EXPECT_EQ(refused(type, ImgGreyInvertMinMax, unknown, nine), expected) << type;
+    EXPECT_EQ(refused(type, ImgGreyInvertMinMax, one, unknown), expected) << type;
+    EXPECT_EQ(refused(type, ImgGreySetRange, one, nine, one, unknown, 0), expected) << type;
+    EXPECT_EQ(refused(type, ImgGreySetRange, unknown, nine, one, nine, 1), expected) << type;
+  }
+  EXPECT_EQ(refused(IMG_GREY_RGBA, ImgGreySetValue, unknown), std::pair(IMG_ERR_VALUES_TYPE, Values{3, 5}));
 }
 
 }  // namespace
