@@ -15,11 +15,17 @@ bool IsSomewhere(double coordinate) { return std::abs(coordinate) < kNowhere; }
 int Nearest(double coordinate) { return IsSomewhere(coordinate) ? ImgRound(coordinate) : kNowhere; }
 int Truncated(double coordinate) { return IsSomewhere(coordinate) ? ImgTruncate(coordinate) : kNowhere; }
 
+bool IsInside(const ImgGreyValueWSpace& workspace, int line, int column) {
+  const ImgIntervalDomain* domain = workspace.planeDomain;
+  return domain && domain->HasKnownType() && workspace.planeValues &&
+         ImgLineRuns(*domain, line).Contains(column);
+}
+
 /// Fills one entry with the pixel's value, or with the background.
 template <class Grey>
 void ReadEntry(ImgGreyValueWSpace& workspace, int entry, int line, int column) {
   ImgGreyPointerUnion pixel;
-  if (ImgLineRuns(*workspace.planeDomain, line).Contains(column))
+  if (IsInside(workspace, line, column))
     pixel = ImgValueAddress(*workspace.planeValues.As<ImgGreyTable>(), line, column, column, sizeof(Grey));
 
   workspace.greyValue[entry] = pixel ? ImgGreyValueUnion(*pixel.As<Grey>()) : workspace.background;
@@ -27,9 +33,15 @@ void ReadEntry(ImgGreyValueWSpace& workspace, int entry, int line, int column) {
   if (!pixel) workspace.outside |= 1 << entry;
 }
 
-/// Reads the square of pixels that starts at (line, column) into the first entries, line by line.
+/// Reads the square of pixels that starts at (line, column) into the first entries, line by line. A grey
+/// type that no table holds leaves the entries as they were, and the mask says which pixels lie outside.
 void ReadSquare(ImgGreyValueWSpace& workspace, int line, int column, int side) {
   workspace.outside = 0;
+  if (!ImgIsGreyType(workspace.greyType)) {
+    for (int entry = 0; entry < side * side; ++entry)
+      if (!IsInside(workspace, line + entry / side, column + entry % side)) workspace.outside |= 1 << entry;
+    return;
+  }
   ImgWithGreyType(workspace.greyType, [&]<class Grey>() {
     for (int entry = 0; entry < side * side; ++entry)
       ReadEntry<Grey>(workspace, entry, line + entry / side, column + entry % side);
@@ -68,6 +80,7 @@ void ImgGreyValueGet(ImgGreyValueWSpace* workspace, double, double line, double 
 int ImgGreyValueGetI(ImgGreyValueWSpace* workspace, double plane, double line, double column) {
   if (!workspace) return 0;
   ImgGreyValueGet(workspace, plane, line, column);
+  if (!ImgIsGreyType(workspace->greyType)) return 0;
   return ImgWithGreyType(workspace->greyType, [&]<class Grey>() {
     const Grey value = workspace->greyValue[0].As<Grey>();
     return std::floating_point<Grey> ? ImgRound(value) : static_cast<int>(value);

@@ -82,7 +82,8 @@ int ImgHasIntersection(const ImgObject* a, const ImgObject* b, ImgErrorNum* err)
 }
 
 int ImgIntervalLineHasIntersect(const ImgIntervalLine* a, int kol1A, const ImgIntervalLine* b, int kol1B) {
-  return ShareAColumn({*a, kol1A}, {*b, kol1B});
+  // A missing line has no runs.
+  return a && b && ShareAColumn({*a, kol1A}, {*b, kol1B});
 }
 
 int ImgIntervalHasIntersect(const ImgInterval* a, int kol1A, const ImgInterval* b, int kol1B) {

@@ -14,7 +14,7 @@ ImgObject* ImgIntersect2(const ImgObject* a, const ImgObject* b, ImgErrorNum* er
 /// 1 when two 2-D objects share a pixel. Two empty objects give 0; one of each is IMG_ERR_OBJECT_TYPE.
 int ImgHasIntersection(const ImgObject* a, const ImgObject* b, ImgErrorNum* err);
 
-/// 1 when two lines, each given with its domain's first column, share a column.
+/// 1 when two lines, each given with its domain's first column, share a column. A null line has no runs.
 int ImgIntervalLineHasIntersect(const ImgIntervalLine* a, int kol1A, const ImgIntervalLine* b, int kol1B);
 
 /// -1 when run `a` lies wholly left of run `b`, 1 when wholly right of it, and 0 when they overlap.

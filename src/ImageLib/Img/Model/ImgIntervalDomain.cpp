@@ -33,7 +33,7 @@ ImgIntervalDomain* ImgMakeIntervalDomain(ImgIntervalDomainType type, int line1, 
 }
 
 ImgErrorNum ImgMakeInterval(int line, ImgIntervalDomain* domain, int nIntervals, ImgInterval* intervals) {
-  if (domain->intervalLines) domain->intervalLines[line - domain->line1] = {nIntervals, intervals};
+  if (domain && domain->intervalLines) domain->intervalLines[line - domain->line1] = {nIntervals, intervals};
   return IMG_ERR_NONE;
 }
 

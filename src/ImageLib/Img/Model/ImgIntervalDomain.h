@@ -39,7 +39,8 @@ struct ImgIntervalDomain : ImgCoreDomain {
 ImgIntervalDomain* ImgMakeIntervalDomain(ImgIntervalDomainType type, int line1, int lastln, int kol1,
                                          int lastkl, ImgErrorNum* err);
 
-/// Gives an absolute line, which must lie in the domain, its runs. The array stays the caller's.
+/// Gives an absolute line, which must lie in the domain, its runs. The array stays the caller's. A null or
+/// rectangular domain is left as it is.
 ImgErrorNum ImgMakeInterval(int line, ImgIntervalDomain* domain, int nIntervals, ImgInterval* intervals);
 
 /// A copy with the same bounds in the requested form; as a rectangle it covers the whole of those bounds.

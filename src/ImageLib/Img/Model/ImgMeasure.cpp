@@ -49,6 +49,7 @@ int ImgInsideDomain(const ImgObject* object, double, double line, double column,
 
 int ImgInsideDomain2D(const ImgIntervalDomain* domain, int line, int column, ImgErrorNum* err) {
   return ImgGuarded(err, 0, [&]() -> int {
+    ImgRequire(domain, IMG_ERR_DOMAIN_NULL);
     if (!domain->Box().Contains(column, line)) return false;
     ImgRequire(domain->HasKnownType(), IMG_ERR_DOMAIN_TYPE);
     return ImgLineRuns(*domain, line).Contains(column);

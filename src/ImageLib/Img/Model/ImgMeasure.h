@@ -13,6 +13,7 @@ int ImgIsEmpty(const ImgObject* object, ImgErrorNum* err);
 
 /// 1 when the pixel nearest to the point belongs to the 2-D object. `plane` is not used.
 int ImgInsideDomain(const ImgObject* object, double plane, double line, double column, ImgErrorNum* err);
+/// The same for an integer point of a domain; a null domain gives 0 and IMG_ERR_DOMAIN_NULL.
 int ImgInsideDomain2D(const ImgIntervalDomain* domain, int line, int column, ImgErrorNum* err);
 
 /// The table's background; int 0 for an object without values, and of type kImgNoGreyType on failure.

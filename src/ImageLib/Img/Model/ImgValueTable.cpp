@@ -67,7 +67,8 @@ ImgRagRValues* ImgMakeValueTb(int code, int line1, int lastln, int kol1, ImgPixe
 
 ImgErrorNum ImgMakeValueLine(ImgRagRValues* table, int line, int firstColumn, int lastColumn,
                              ImgGreyPointerUnion values) {
-  table->valueLines[line - table->line1] = {firstColumn - table->kol1, lastColumn - table->kol1, values};
+  if (table && table->valueLines)
+    table->valueLines[line - table->line1] = {firstColumn - table->kol1, lastColumn - table->kol1, values};
   return IMG_ERR_NONE;
 }
 

@@ -61,7 +61,8 @@ ImgGreyPointerUnion ImgValueAddress(const ImgGreyTable& table, int line, int lef
 ImgRagRValues* ImgMakeValueTb(int code, int line1, int lastln, int kol1, ImgPixelV background,
                               const ImgObject* object, ImgErrorNum* err);
 
-/// Gives an absolute line, which must lie in the table, the values of the absolute columns named.
+/// Gives an absolute line, which must lie in the table, the values of the absolute columns named. A null
+/// table is left alone.
 ImgErrorNum ImgMakeValueLine(ImgRagRValues* table, int line, int firstColumn, int lastColumn,
                              ImgGreyPointerUnion values);
 

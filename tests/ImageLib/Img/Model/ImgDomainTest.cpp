@@ -52,6 +52,19 @@ TEST(ImgMeasure, ObjectsWithoutPixelsAnswerEachInTheirWay) {
   EXPECT_EQ(ImgStandardIntervalDomain(&ImgDomainOf(*noRuns)), IMG_ERR_EOO);
 }
 
+TEST(ImgMeasure, AMissingDomainTableOrLineIsAnsweredAndNotRead) {
+  ImgInterval interval{0, 0};
+  const ImgIntervalLine line{1, &interval};
+  EXPECT_EQ(ImgMakeInterval(0, nullptr, 1, &interval), IMG_ERR_NONE);
+  EXPECT_EQ(ImgMakeValueLine(nullptr, 0, 0, 0, nullptr), IMG_ERR_NONE);
+  ImgErrorNum err = IMG_ERR_NONE;
+  EXPECT_EQ(ImgInsideDomain2D(nullptr, 0, 0, &err), 0);
+  EXPECT_EQ(err, IMG_ERR_DOMAIN_NULL);
+  EXPECT_EQ(ImgIntervalLineHasIntersect(nullptr, 0, &line, 0), 0);
+  EXPECT_EQ(ImgIntervalLineHasIntersect(&line, 0, nullptr, 0), 0);
+  EXPECT_EQ(ImgIntervalLineHasIntersect(&line, 0, &line, 0), 1);
+}
+
 TEST(ImgMeasure, ABackgroundTakesTheTablesGreyType) {
   const Object image = Image(IMG_GREY_UBYTE, {{1}});
   ASSERT_EQ(ImgSetBackground(image.Get(), ImgPixel(3.7)), IMG_ERR_NONE);

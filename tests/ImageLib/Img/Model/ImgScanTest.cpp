@@ -140,4 +140,18 @@ TEST(ImgGreyValue, OnePixelRoundsThePointAndFourTruncateIt) {
   EXPECT_EQ(reader->outside, 0b1111);
 }
 
+TEST(ImgGreyValue, AWorkspaceOfAnUnknownGreyTypeReadsNoValueButTellsWhereThePixelsAre) {
+  const Object image = Image(IMG_GREY_INT, {{5, 6}});
+  const ImgGreyValueReader reader(ImgTry(ImgGreyValueMakeWSp, image.Get()));
+  reader->greyType = ImgGreyType{6};
+  reader->greyValue[0] = ImgGreyValueUnion(-1);
+  EXPECT_EQ(ImgGreyValueGetI(reader.get(), 0, 0, 1), 0);
+  EXPECT_EQ(reader->outside, 0);
+  ImgGreyValueGet(reader.get(), 0, 0, 2);
+  EXPECT_EQ(reader->outside, 1);
+  ImgGreyValueGetCon(reader.get(), 0, 0, 1);
+  EXPECT_EQ(reader->outside, 0b1110);
+  EXPECT_EQ(reader->greyValue[0].As<int>(), -1);
+}
+
 }  // namespace
