@@ -268,7 +268,8 @@ void CrossPowerOfSharedPlace(double** a, const double* const* b, int v, int mirr
 }  // namespace
 
 int MathBitNextPowerOfTwo(int* power, unsigned n) {
-  const unsigned next = std::bit_ceil(std::min(n, 1u << 31));
+  if (n > kMathMaxPowerOfTwo) return -1;
+  const unsigned next = std::bit_ceil(n);
   if (power) *power = static_cast<int>(next);
   return std::countr_zero(next);
 }

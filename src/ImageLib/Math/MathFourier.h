@@ -15,8 +15,12 @@ enum MathStatus : int {
 inline constexpr int kMathFourMinSide = 8;
 inline constexpr int kMathFourMaxSide = 1 << 20;
 
-/// The exponent of the smallest power of two that is not below `n`, at most 31. The power itself goes to
-/// `power`, which may be null.
+/// The largest power of two that an int holds.
+inline constexpr unsigned kMathMaxPowerOfTwo = 1u << 30;
+
+/// The exponent of the smallest power of two that is not below `n`. The power itself goes to `power`, which
+/// may be null. An `n` above kMathMaxPowerOfTwo has no such power in an int: the result is -1, and `power` is
+/// left as it was.
 int MathBitNextPowerOfTwo(int* power, unsigned n);
 
 /// Whether `side` is a power of two from kMathFourMinSide to kMathFourMaxSide.

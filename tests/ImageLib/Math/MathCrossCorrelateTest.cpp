@@ -52,15 +52,17 @@ std::tuple<int, int, double> Peak(Array& correlation, int sX, int sY) {
   return {x, y, value};
 }
 
-TEST(MathBitNextPowerOfTwo, RoundsUpAndStopsAtTheTopBit) {
+TEST(MathBitNextPowerOfTwo, RoundsUpAndRefusesWhatNoIntHolds) {
   const std::pair<unsigned, int> cases[] = {{0, 0},     {1, 0},     {2, 1},         {3, 2},
-                                            {1000, 10}, {1024, 10}, {1u << 31, 31}, {~0u, 31}};
+                                            {1000, 10}, {1024, 10}, {1u << 30, 30}, {(1u << 30) + 1, -1},
+                                            {~0u, -1}};
   for (const auto& [n, exponent] : cases) {
-    int power = 0;
+    int power = -7;
     EXPECT_EQ(MathBitNextPowerOfTwo(&power, n), exponent) << n;
-    EXPECT_EQ(static_cast<unsigned>(power), 1u << exponent) << n;
+    EXPECT_EQ(power, exponent < 0 ? -7 : 1 << exponent) << n;
   }
   EXPECT_EQ(MathBitNextPowerOfTwo(nullptr, 5), 3);
+  EXPECT_EQ(MathBitNextPowerOfTwo(nullptr, 1u << 31), -1);
 }
 
 TEST(MathFourReal2D, PacksTheSpectrumOfTheDefinition) {
