@@ -43,12 +43,14 @@ MATH_VECTORISED void Mark(std::span<const Grey> pixels, Qualifies qualifies, cha
   for (std::size_t i = 0; i < pixels.size(); ++i) marks[i] = qualifies(KeyOf(pixels[i]));
 }
 
-/// Marks each run's pixels in a buffer, where the C library finds the edges many bytes at a time.
+/// Marks each run's pixels in a buffer, where the C library finds the edges many bytes at a time. The buffer
+/// grows to the widest run, whatever the bounds that the domain declares.
 template <class Grey, class Qualifies>
 ImgDomainBuilder Select(const ImgObject& object, Qualifies qualifies) {
   ImgDomainBuilder builder;
-  std::vector<char> marks(ImgDomainOf(object).Box().Width());
+  std::vector<char> marks;
   for (const ImgGreyRun<const Grey> run : ImgGreyRuns<const Grey>(object)) {
+    if (marks.size() < run.pixels.size()) marks.resize(run.pixels.size());
     Mark(run.pixels, qualifies, marks.data());
     const int width = static_cast<int>(run.pixels.size());
     const auto find = [&](bool mark, int from) {

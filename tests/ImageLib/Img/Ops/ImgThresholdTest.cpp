@@ -1,9 +1,42 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <fstream>
+
+#include "ImageLib/Img/Model/ImgDomainBuilder.h"
 #include "ImageLib/Img/Ops/ImgThreshold.h"
 #include "support/NaiveShapes.h"
 
 namespace {
+
+/// The bytes of data that the process has mapped.
+rlim_t DataInUse() {
+  std::ifstream status("/proc/self/status");
+  for (std::string field; status >> field;) {
+    if (field == "VmData:") {
+      rlim_t kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes * 1024;
+    }
+  }
+  ADD_FAILURE() << "no VmData";
+  return 0;
+}
+
+/// For its lifetime, the process may map only `headroom` more bytes of data.
+class DataHeadroom {
+ public:
+  explicit DataHeadroom(rlim_t headroom) {
+    getrlimit(RLIMIT_DATA, &fSaved);
+    rlimit limit = fSaved;
+    limit.rlim_cur = std::min(limit.rlim_max, DataInUse() + headroom);
+    EXPECT_EQ(setrlimit(RLIMIT_DATA, &limit), 0);
+  }
+  ~DataHeadroom() { setrlimit(RLIMIT_DATA, &fSaved); }
+
+ private:
+  rlimit fSaved{};
+};
 
 Object Selected(const Object& image, ImgPixelV threshold, ImgThresholdMode mode) {
   return ImgTry(ImgThreshold, image.Get(), threshold, mode);
@@ -57,6 +90,21 @@ TEST(ImgThreshold, TheLevelIsReadInTheTermsOfThePixels) {
   };
   for (const auto& [type, values, threshold, mode, expected] : cases)
     EXPECT_EQ(ValueList(Selected(Image(type, {values}), threshold, mode).Get()), expected) << values[0];
+}
+
+TEST(ImgThreshold, NeedsMemoryForTheRunsNotForTheDeclaredBounds) {
+  ImgDomainBuilder runs;
+  runs.Add(0, 5, 6);
+  const Object shape = runs.ObjectWithin({-1'000'000'000, 0, 1'000'000'000, 0});
+  Random random(1);
+  const Object image = random.Grey(shape, IMG_GREY_SHORT, IMG_GREY_TAB_RAGR, 7, 7);
+  ImgErrorNum err;
+  const Object selected = [&] {
+    const DataHeadroom headroom(256 << 20);
+    return Object(ImgThreshold(image.Get(), ImgPixel(7), IMG_THRESHOLD_AT_OR_ABOVE, &err));
+  }();
+  EXPECT_EQ(err, IMG_ERR_NONE);
+  EXPECT_EQ(PixelsOf(selected.Get()), PixelsOf(shape.Get()));
 }
 
 TEST(ImgThreshold, RefusesWhatItCannotCompare) {
