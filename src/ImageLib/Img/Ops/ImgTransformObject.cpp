@@ -64,8 +64,8 @@ ImgObject* ImgAffineTransformObjCb(const ImgObject* object, const ImgAffineTrans
     const bool callsBack = interpolation == IMG_INTERPOLATION_CALLBACK;
     ImgRequire(object, IMG_ERR_DOMAIN_NULL);
     ImgRequire(transform, IMG_ERR_TRANSFORM_NULL);
-    ImgRequire(IMG_INTERPOLATION_NEAREST <= interpolation && interpolation <= IMG_INTERPOLATION_CALLBACK,
-               IMG_ERR_PARAM_DATA);
+    // A code below 0 is merely unknown: what needs no resampling succeeds, and the resampling refuses it.
+    ImgRequire(interpolation <= IMG_INTERPOLATION_CALLBACK, IMG_ERR_PARAM_DATA);
     ImgRequire(!callsBack || callback, IMG_ERR_PARAM_NULL);
     ImgRequire(object->type != IMG_2D_DOMAINOBJ || object->domain, IMG_ERR_DOMAIN_NULL);
 

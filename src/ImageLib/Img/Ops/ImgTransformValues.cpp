@@ -163,6 +163,7 @@ ImgErrorNum ImgAffineTransformValues2(ImgObject* destination, const ImgObject* s
     ImgPixelV background;
     ImgCheck(ImgValueConvertPixel(&background, table.background, table.GreyType()));
     ImgRequireDomain(destination);
+    ImgRequire(!destination->values, IMG_ERR_VALUES_DATA);
     ImgAttachRaggedValues(*destination, table.GreyType(), background);
 
     if (interpolation == IMG_INTERPOLATION_CALLBACK)

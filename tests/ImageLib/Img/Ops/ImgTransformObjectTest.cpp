@@ -140,6 +140,7 @@ TEST(ImgTransformObject, UnfitTransformsAndInterpolationsAreRefused) {
   const std::tuple<Transform, int, ImgErrorNum> cases[] = {
       {Transform(), 0, IMG_ERR_TRANSFORM_NULL},
       {Rotation(1), 2, IMG_ERR_INTERPOLATION_TYPE},
+      {Rotation(1), -1, IMG_ERR_INTERPOLATION_TYPE},
       {Rotation(1), 3, IMG_ERR_PARAM_NULL},
       {Rotation(1), 4, IMG_ERR_PARAM_DATA},
       {Rotation(NAN), 1, IMG_ERR_PARAM_DATA},
@@ -153,6 +154,27 @@ TEST(ImgTransformObject, UnfitTransformsAndInterpolationsAreRefused) {
         expected);
   EXPECT_EQ(ErrorOf(ImgAffineTransformObj, nullptr, Rotation(1).Get(), IMG_INTERPOLATION_LINEAR),
             IMG_ERR_DOMAIN_NULL);
+}
+
+TEST(ImgTransformObject, AnUnknownInterpolationStopsOnlyTheResampling) {
+  const Object image = Image(IMG_GREY_SHORT, {{1, 2}, {3, 4}});
+  const Object shifted = Transformed(image, Affine({1, 0, 2}, {0, 1, 0}), ImgInterpolationType{-1});
+  EXPECT_EQ(ValuesOf(shifted.Get()), (PixelMap{{{0, 2}, 1}, {{0, 3}, 2}, {{1, 2}, 3}, {{1, 3}, 4}}));
+
+  ImgErrorNum err;
+  const Object rotated(ImgAffineTransformObj(image.Get(), Rotation(1).Get(), ImgInterpolationType{-1}, &err));
+  EXPECT_EQ(err, IMG_ERR_INTERPOLATION_TYPE);
+  EXPECT_EQ(PixelsOf(rotated.Get()), PixelsOf(Transformed(image, Rotation(1)).Get()));
+}
+
+TEST(ImgTransformObject, ADestinationWithValuesIsRefusedAsItIs) {
+  const Object image = Image(IMG_GREY_SHORT, {{1, 2}, {3, 4}}), other = Image(IMG_GREY_INT, {{5, 6}, {7, 8}});
+  const Object destination = ImgDomainObject(image->domain, other->values);
+  EXPECT_EQ(ImgAffineTransformValues2(destination.Get(), image.Get(), Rotation(0.5).Get(),
+                                      IMG_INTERPOLATION_LINEAR, nullptr, nullptr),
+            IMG_ERR_VALUES_DATA);
+  EXPECT_EQ(destination->values, other->values);
+  EXPECT_EQ(other->values->linkcount, 2);
 }
 
 }  // namespace
