@@ -1,5 +1,7 @@
 #include "ImageLib/Img/Model/ImgBoundList.h"
 
+#include <vector>
+
 #include "ImageLib/Img/Model/ImgAllocate.h"
 
 ImgBoundList* ImgMakeBoundList(ImgBoundListType type, int wrap, const ImgPolygonDomain* polygon,
@@ -15,18 +17,26 @@ ImgBoundList* ImgMakeBoundList(ImgBoundListType type, int wrap, const ImgPolygon
 }
 
 ImgOwned<ImgBoundList> ImgMapBoundList(const ImgBoundList& root, const ImgPolygonMap& map) {
-  const auto mapNode = [&](const ImgBoundList& node) {
-    const ImgOwned polygon = node.poly ? map(*node.poly) : ImgOwned<ImgPolygonDomain>();
-    ImgOwned copy = ImgTry(ImgMakeBoundList, ImgBoundListType{node.type}, node.wrap, polygon.Get());
-    if (node.down) copy->down = ImgAssign(ImgMapBoundList(*node.down, map).Get());
-    return copy;
+  // A node is mapped before its later siblings and all below them, and they before its own children; the
+  // work still to do lies on the heap, so that neither a long chain nor deep nesting deepens the call stack.
+  struct Pending {
+    const ImgBoundList* node;
+    ImgBoundList** link;  ///< Where its copy goes; null for the root.
   };
-
-  ImgOwned first = mapNode(root);
-  ImgBoundList* last = first.Get();
-  for (const ImgBoundList* node = root.next; node; node = node->next) {
-    last->next = ImgAssign(mapNode(*node).Get());
-    last = last->next;
+  ImgOwned<ImgBoundList> result;
+  std::vector<Pending> pending{{&root, nullptr}};
+  while (!pending.empty()) {
+    const auto [node, link] = pending.back();
+    pending.pop_back();
+    const ImgOwned polygon = node->poly ? map(*node->poly) : ImgOwned<ImgPolygonDomain>();
+    ImgOwned copy = ImgTry(ImgMakeBoundList, ImgBoundListType{node->type}, node->wrap, polygon.Get());
+    if (node->down) pending.push_back({node->down, &copy->down});
+    if (node->next) pending.push_back({node->next, &copy->next});
+    if (link) {
+      *link = ImgAssign(copy.Get());
+    } else {
+      result = std::move(copy);
+    }
   }
-  return first;
+  return result;
 }

@@ -11,7 +11,8 @@ enum ImgBoundListType : int {
   IMG_BOUNDLIST_HOLE = 1,
 };
 
-/// A node holds links on its `poly`, its `next` and its `down`. A chain can be very long: loop along `next`.
+/// A node holds links on its `poly`, its `next` and its `down`. A chain can be very long and the nesting very
+/// deep: loop along both.
 struct ImgBoundList : ImgCoreDomain {
   ImgBoundList* up;  ///< Always null.
   ImgBoundList* next;
@@ -26,5 +27,7 @@ ImgBoundList* ImgMakeBoundList(ImgBoundListType type, int wrap, const ImgPolygon
 
 using ImgPolygonMap = std::function<ImgOwned<ImgPolygonDomain>(const ImgPolygonDomain&)>;
 
-/// Inside a guard: a new tree of the same shape whose polygons are `map` of the tree's own.
+/// Inside a guard: a new tree of the same shape whose polygons are `map` of the tree's own. Each node is
+/// mapped first, then its later siblings and all below them, then its children, so the first fault met is
+/// the one reported.
 ImgOwned<ImgBoundList> ImgMapBoundList(const ImgBoundList& root, const ImgPolygonMap& map);

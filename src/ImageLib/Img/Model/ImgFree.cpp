@@ -83,13 +83,28 @@ ImgErrorNum ImgFreeValueTb(ImgRagRValues* table) { return ImgFreeValues(table); 
 ImgErrorNum ImgFreePolyDmn(ImgPolygonDomain* polygon) { return ImgFreeDomain(polygon); }
 
 ImgErrorNum ImgFreeBoundList(ImgBoundList* node) {
-  ImgErrorNum err = IMG_ERR_NONE;
+  // A spent node whose children are still to be released waits on a stack threaded through its own `next`,
+  // so that no depth of nesting deepens the call stack, and freeing allocates nothing.
+  ImgBoundList* waiting = nullptr;
   int failures = IMG_ERR_NONE;
-  while (node && ImgUnlink(&node->linkcount, &err)) {
-    failures |= ImgFreePolyDmn(node->poly) | ImgFreeBoundList(node->down);
-    MemFree(std::exchange(node, node->next));
+  for (;;) {
+    ImgErrorNum err = IMG_ERR_NONE;
+    while (node && ImgUnlink(&node->linkcount, &err)) {
+      failures |= ImgFreePolyDmn(node->poly);
+      ImgBoundList* next = std::exchange(node->next, nullptr);
+      if (node->down) {
+        node->next = std::exchange(waiting, node);
+      } else {
+        MemFree(node);
+      }
+      node = next;
+    }
+    failures |= err;
+    if (!waiting) return ImgErrorNum{failures};
+    ImgBoundList* parent = std::exchange(waiting, waiting->next);
+    node = parent->down;
+    MemFree(parent);
   }
-  return ImgErrorNum{failures | err};
 }
 
 ImgErrorNum ImgFreeConvexHullDomain2(ImgConvexHullDomain2* hull) {

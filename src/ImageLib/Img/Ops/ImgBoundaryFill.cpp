@@ -1,3 +1,6 @@
+#include <span>
+#include <vector>
+
 #include "ImageLib/Img/Ops/ImgBoundary.h"
 #include "ImageLib/Img/Ops/ImgMorphology.h"
 #include "ImageLib/Img/Ops/ImgRunList.h"
@@ -16,38 +19,84 @@ Area Without(const Area& area, const Area& removed) {
   return area && removed ? ImgTry(ImgDiffDomain, area.Get(), removed.Get()) : Area(area.Get());
 }
 
+/// One node's own fill and the index of the chain below it, if any.
+struct Leaf {
+  Area own;
+  int below = -1;
+};
+
+/// The nodes of one sibling chain and, once the chains below it are known, what the chain covers.
+struct Chain {
+  std::vector<Leaf> leaves;
+  Area covered;
+};
+
+/// Fills every polygon of the tree, each node before its later siblings and all below them and they before
+/// its children, so that the first fault met is the one reported. A chain's children come after it in the
+/// list.
+std::vector<Chain> FilledNodes(const ImgBoundList& root, ImgPolygonFillMode mode) {
+  struct Pending {
+    const ImgBoundList* node;
+    int chain;
+  };
+  std::vector<Chain> chains(1);
+  std::vector<Pending> pending{{&root, 0}};
+  while (!pending.empty()) {
+    const auto [node, chain] = pending.back();
+    pending.pop_back();
+    Area own = node->poly ? ImgTry(ImgPolyToObj, node->poly, mode) : Area();
+    // The outline of a hole runs through pixels of the piece around it. The erosion spares those, except at
+    // spurs and corners that jut into the hole.
+    if (own && node->type == IMG_BOUNDLIST_HOLE && mode != IMG_POLYFILL_VERTEX)
+      own = ImgTry(ImgErosion4, own.Get());
+    int below = -1;
+    if (node->down) {
+      below = static_cast<int>(chains.size());
+      chains.emplace_back();
+      pending.push_back({node->down, below});
+    }
+    chains[chain].leaves.push_back({std::move(own), below});
+    if (node->next) pending.push_back({node->next, chain});
+  }
+  return chains;
+}
+
 /// What some siblings cover, and what their children take away, from them and from every later sibling.
 struct Cover {
   Area covered, removed;
 };
 
-Area FillChain(const ImgBoundList* first, ImgPolygonFillMode mode);
-
-Cover CoverOf(const ImgBoundList& node, ImgPolygonFillMode mode) {
-  Area own = node.poly ? ImgTry(ImgPolyToObj, node.poly, mode) : Area();
-  Area below = FillChain(node.down, mode);
-  if (mode == IMG_POLYFILL_VERTEX) return {United(own, below), {}};
-
-  // The outline of a hole runs through pixels of the piece around it. The erosion spares those, except at
-  // spurs and corners that jut into the hole.
-  if (own && node.type == IMG_BOUNDLIST_HOLE) own = ImgTry(ImgErosion4, own.Get());
-  return {Without(own, below), std::move(below)};
+Cover CoverOf(const Leaf& leaf, std::vector<Chain>& chains, ImgPolygonFillMode mode) {
+  Area below = leaf.below < 0 ? Area() : std::move(chains[leaf.below].covered);
+  if (mode == IMG_POLYFILL_VERTEX) return {United(leaf.own, below), {}};
+  return {Without(leaf.own, below), std::move(below)};
 }
 
 /// Combines by halves, so that a chain of n siblings costs n log n and log n levels of recursion.
-Cover CoverOf(std::span<const ImgBoundList* const> siblings, ImgPolygonFillMode mode) {
-  if (siblings.size() == 1) return CoverOf(*siblings.front(), mode);
+Cover CoverOf(std::span<const Leaf> siblings, std::vector<Chain>& chains, ImgPolygonFillMode mode) {
+  if (siblings.size() == 1) return CoverOf(siblings.front(), chains, mode);
   const std::size_t half = siblings.size() / 2;
-  const Cover earlier = CoverOf(siblings.first(half), mode), later = CoverOf(siblings.subspan(half), mode);
+  const Cover earlier = CoverOf(siblings.first(half), chains, mode);
+  const Cover later = CoverOf(siblings.subspan(half), chains, mode);
   return {United(earlier.covered, Without(later.covered, earlier.removed)),
           United(earlier.removed, later.removed)};
 }
 
-Area FillChain(const ImgBoundList* first, ImgPolygonFillMode mode) {
-  std::vector<const ImgBoundList*> siblings;
-  for (const ImgBoundList* node = first; node; node = node->next) siblings.push_back(node);
-  while (!siblings.empty() && !siblings.back()->poly) siblings.pop_back();
-  return siblings.empty() ? Area() : CoverOf(siblings, mode).covered;
+/// What the tree covers: the chains from the deepest up, each once those below it are known.
+Area Filled(const ImgBoundList& root, ImgPolygonFillMode mode) {
+  std::vector<Chain> chains = FilledNodes(root, mode);
+  for (std::size_t i = chains.size(); i-- > 0;) {
+    std::span<const Leaf> leaves = chains[i].leaves;
+    // The last siblings add nothing if they have no polygon: no later sibling has a cover for their children
+    // to cut, and the vertex mode leaves out their children's outlines.
+    while (!leaves.empty() && !leaves.back().own) {
+      if (leaves.back().below >= 0) chains[leaves.back().below].covered = Area();
+      leaves = leaves.first(leaves.size() - 1);
+    }
+    if (!leaves.empty()) chains[i].covered = CoverOf(leaves, chains, mode).covered;
+    chains[i].leaves.clear();
+  }
+  return std::move(chains.front().covered);
 }
 
 }  // namespace
@@ -55,7 +104,7 @@ Area FillChain(const ImgBoundList* first, ImgPolygonFillMode mode) {
 ImgObject* ImgBoundToObj(const ImgBoundList* node, ImgPolygonFillMode mode, ImgErrorNum* err) {
   return ImgGuarded(err, [&] {
     ImgRequire(node, IMG_ERR_OBJECT_NULL);
-    return FillChain(node, mode);
+    return Filled(*node, mode);
   });
 }
 

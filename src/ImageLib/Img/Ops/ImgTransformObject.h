@@ -22,6 +22,8 @@ using ImgAffineTransformCallback = ImgErrorNum (*)(void* data, ImgGreyWSpace* de
 /// 2-D object is its transformed boundary, filled; its values are resampled, with the background outside the
 /// source's domain. If only the resampling fails, the object comes back beside the error and the caller
 /// releases it. What ImgAffineTransformIsTranslate accepts is merely shifted, and shares the source's values.
+/// A code above IMG_INTERPOLATION_CALLBACK is refused at once; any other unknown one only where values are
+/// resampled, with IMG_ERR_INTERPOLATION_TYPE beside the object.
 ImgObject* ImgAffineTransformObj(const ImgObject* object, const ImgAffineTransform* transform,
                                  ImgInterpolationType interpolation, ImgErrorNum* err);
 
@@ -46,11 +48,13 @@ ImgObject* ImgAffineTransformIntTranslate(const ImgObject* object, const ImgAffi
 ImgPolygonDomain* ImgAffineTransformPoly2(const ImgPolygonDomain* polygon,
                                           const ImgAffineTransform* transform, ImgErrorNum* err);
 
-/// A tree of the same shape as the node, its later siblings and all below them.
+/// A tree of the same shape as the node, its later siblings and all below them. Each node is transformed
+/// before its later siblings and their trees, and they before its children; the first fault met is reported.
 ImgBoundList* ImgAffineTransformBoundList(const ImgBoundList* node, const ImgAffineTransform* transform,
                                           ImgErrorNum* err);
 
-/// Gives `destination`, which has its domain but no values yet, a ragged table resampled from `source`.
+/// Gives `destination`, which has its domain but no values yet, a ragged table resampled from `source`. A
+/// destination that has values is refused with IMG_ERR_VALUES_DATA and left as it was.
 ImgErrorNum ImgAffineTransformValues2(ImgObject* destination, const ImgObject* source,
                                       const ImgAffineTransform* transform, ImgInterpolationType interpolation,
                                       void* data, ImgAffineTransformCallback callback);

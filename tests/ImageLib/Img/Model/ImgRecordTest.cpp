@@ -11,6 +11,7 @@
 #include "ImageLib/Img/Model/ImgIntersect.h"
 #include "ImageLib/Img/Model/ImgNewValues.h"
 #include "ImageLib/Img/Model/ImgShift.h"
+#include "support/DeepNesting.h"
 #include "support/FailingAllocator.h"
 #include "support/Shapes.h"
 
@@ -210,6 +211,19 @@ TEST(ImgBoundLists, AVeryLongChainNeedsNoDeepStack) {
   const Object copy = ImgTry(ImgCopyObject, ImgShapeObject(IMG_BOUNDLIST, first.Get()).Get());
   const Object shifted = ImgTry(ImgShiftObject, copy.Get(), 1, 2, 0);
   EXPECT_EQ(ImgTry(ImgBoundingBox2I, shifted.Get()), (ImgIBox2{1, 2, kSiblings, 2}));
+}
+
+TEST(ImgBoundLists, DeepNestingNeedsNoDeepStack) {
+  constexpr int kDepth = 100'000;
+  OnSmallStack([&] {
+    const Object tree = ImgShapeObject(IMG_BOUNDLIST, NestedBoundList(kDepth).Get());
+    const Object copy = ImgTry(ImgCopyObject, tree.Get());
+    const Object shifted = ImgTry(ImgShiftObject, copy.Get(), 1, 2, 0);
+    const auto [depth, deepest] = DepthOf(shifted->domain.As<ImgBoundList>());
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(deepest->type, IMG_BOUNDLIST_HOLE);
+    EXPECT_EQ(deepest->poly->Vertices<int>()[0], (ImgIVertex2{2, 1}));
+  });
 }
 
 TEST(ImgAllocationFailure, LeavesNothingBehind) {

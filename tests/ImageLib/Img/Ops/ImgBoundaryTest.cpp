@@ -6,6 +6,7 @@
 #include "ImageLib/Img/Model/ImgMeasure.h"
 #include "ImageLib/Img/Ops/ImgBoundary.h"
 #include "ImageLib/Img/Ops/ImgTransformObject.h"
+#include "support/DeepNesting.h"
 #include "support/NaiveShapes.h"
 
 namespace {
@@ -97,6 +98,48 @@ TEST(ImgBoundary, AHundredThousandSiblingsAreTracedTransformedAndFilled) {
       ImgTry(ImgAffineTransformObj, specks.Object().Get(), mirror.Get(), IMG_INTERPOLATION_NEAREST);
   EXPECT_EQ(ImgTry(ImgArea, mirrored.Get()), 100'000);
   EXPECT_EQ(ImgDomainOf(*mirrored).Box(), (ImgIBox2{-998, 0, 0, 398}));
+}
+
+TEST(ImgBoundary, TheFirstFaultInTheTreesOrderIsReported) {
+  // A node comes first, then its later siblings and all below them, then its children.
+  const auto node = [](const ImgOwned<ImgPolygonDomain>& polygon) {
+    return ImgTry(ImgMakeBoundList, IMG_BOUNDLIST_PIECE, 0, polygon.Get());
+  };
+  const ImgOwned good = Polygon<int>({{0, 0}}), notFinite = Polygon<float>({{NAN, 0}});
+  const ImgOwned unknown = Polygon<int>({{0, 0}});
+  unknown->type = ImgPolygonType{5};
+  const ImgOwned mirror = ImgTry(ImgAffineTransformFromScale, IMG_TRANSFORM_2D_AFFINE, -1, 1, 1);
+
+  const ImgOwned both = node(good);
+  both->down = ImgAssign(node(unknown).Get());
+  both->next = ImgAssign(node(notFinite).Get());
+  EXPECT_EQ(ErrorOf(ImgAffineTransformBoundList, both.Get(), mirror.Get()), IMG_ERR_PARAM_DATA);
+
+  // The children of a last sibling without a polygon are filled too, although they add nothing.
+  const ImgOwned lastWithout = node(good);
+  lastWithout->next = ImgAssign(node({}).Get());
+  lastWithout->next->down = ImgAssign(node(notFinite).Get());
+  for (const ImgPolygonFillMode mode : {IMG_POLYFILL_SIMPLE, IMG_POLYFILL_VERTEX}) {
+    EXPECT_EQ(ErrorOf(ImgBoundToObj, both.Get(), mode), IMG_ERR_PARAM_DATA) << mode;
+    EXPECT_EQ(ErrorOf(ImgBoundToObj, lastWithout.Get(), mode), IMG_ERR_PARAM_DATA) << mode;
+  }
+}
+
+TEST(ImgBoundary, DeepNestingIsTransformedAndFilledOnASmallStack) {
+  constexpr int kDepth = 100'000;
+  OnSmallStack([&] {
+    const Object tree = ImgShapeObject(IMG_BOUNDLIST, NestedBoundList(kDepth, {3, 4}).Get());
+    const ImgOwned mirror = ImgTry(ImgAffineTransformFromScale, IMG_TRANSFORM_2D_AFFINE, -1, 1, 1);
+    const Object mirrored = ImgTry(ImgAffineTransformObj, tree.Get(), mirror.Get(), IMG_INTERPOLATION_LINEAR);
+    const ImgBoundList* root = mirrored->domain.As<ImgBoundList>();
+    const auto [depth, deepest] = DepthOf(root);
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(deepest->poly->Vertices<int>()[0], (ImgIVertex2{3, -4}));
+
+    // Each hole, eroded, is empty, and so cuts nothing from the piece around it.
+    for (const ImgPolygonFillMode mode : {IMG_POLYFILL_SIMPLE, IMG_POLYFILL_VERTEX})
+      EXPECT_EQ(PixelsOf(ImgTry(ImgBoundToObj, root, mode).Get()), (PixelSet{{3, -4}})) << mode;
+  });
 }
 
 TEST(ImgBoundary, WhatNeedsNoTracingIsSharedOrRefused) {
