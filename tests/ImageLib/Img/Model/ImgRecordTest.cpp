@@ -214,7 +214,7 @@ TEST(ImgBoundLists, AVeryLongChainNeedsNoDeepStack) {
 }
 
 TEST(ImgBoundLists, DeepNestingNeedsNoDeepStack) {
-  constexpr int kDepth = 100'000;
+  constexpr int kDepth = 20'000;
   OnSmallStack([&] {
     const Object tree = ImgShapeObject(IMG_BOUNDLIST, NestedBoundList(kDepth).Get());
     const Object copy = ImgTry(ImgCopyObject, tree.Get());

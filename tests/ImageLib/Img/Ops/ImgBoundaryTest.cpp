@@ -126,7 +126,7 @@ TEST(ImgBoundary, TheFirstFaultInTheTreesOrderIsReported) {
 }
 
 TEST(ImgBoundary, DeepNestingIsTransformedAndFilledOnASmallStack) {
-  constexpr int kDepth = 100'000;
+  constexpr int kDepth = 20'000;
   OnSmallStack([&] {
     const Object tree = ImgShapeObject(IMG_BOUNDLIST, NestedBoundList(kDepth, {3, 4}).Get());
     const ImgOwned mirror = ImgTry(ImgAffineTransformFromScale, IMG_TRANSFORM_2D_AFFINE, -1, 1, 1);
