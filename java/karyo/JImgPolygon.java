@@ -2,7 +2,21 @@ package karyo;
 
 import java.awt.geom.Point2D;
 
-/** A list of vertices: an outline or a hull from the engine, or a line for it to cut, trim or join along. */
+/**
+ * A list of vertices: an outline or a hull from the engine, or a line for it to cut, trim or join along.
+ *
+ * <p>A vertex is a column x and a line y, and lines count downwards. To {@link
+ * JKaryoState#native_repCutCluster}, {@link JKaryoState#native_repTrim} and {@link
+ * JKaryoState#native_repCutOverlap}, a drawing whose length along its vertices, without the way back to the
+ * first, is 2 pixels or less is a click at its first vertex: a single vertex, two vertices at most 2 apart,
+ * or the chain code "11". Anything longer is drawn.
+ *
+ * <p>A chain code has one digit for each step to a neighbouring pixel: 1 goes right, and 2 to 8 turn on
+ * clockwise on the screen (2 right and down, 3 down, 4 left and down, 5 left, 6 left and up, 7 up, 8 right
+ * and up), while 0 stays put. A polygon made from a chain code starts at the pixel of its point, truncated
+ * toward zero, and has whole-pixel vertices, which {@link #SetPoint} and so also {@link
+ * JKaryoState#native_repTrim} refuse. {@link #ChainCodeString} writes no 0.
+ */
 public final class JImgPolygon extends JPeer {
   /** A polygon whose vertices are to be given with {@link #SetPoint}. */
   public JImgPolygon(int numPoints) {

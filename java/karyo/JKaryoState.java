@@ -69,7 +69,15 @@ public final class JKaryoState extends JPeer {
   /** Whether both hold the very same state, as they do after an edit that changed nothing. */
   public native boolean nativeEquals(JKaryoState other);
 
-  /** A state without objects over shared planes; layout 0 is human, and the probe table may be null. */
+  /**
+   * A state without objects over shared planes; layout 0 is human, and the probe table may be null.
+   *
+   * <p>In M-FISH mode, six planes without a table of five fluors get the built-in probe table, with plane 5,
+   * the last, as the counterstain and planes 0 to 4 as its fluors in order. Otherwise plane 0 is the
+   * counterstain and planes 1, 2, ... hold the fluors: those of the given table when it has one fluor fewer
+   * than there are planes, else those of a table of every code of that many fluors. Outside M-FISH mode
+   * plane 0 is the counterstain. {@link #native_repPlaneMeanings} changes the meanings.
+   */
   public static native JKaryoState native_newFromImage(
       JImgCompoundArray planes, int sense, int layout, String mfishTable);
 
@@ -90,13 +98,37 @@ public final class JKaryoState extends JPeer {
   /** The angle that stands the object upright, in radians. */
   public native float native_getNthObjectRotation(int n);
 
-  /** The horizontal offset on the karyogram. */
+  /**
+   * The horizontal offset on the karyogram. It is kept but not laid out: the places, boxes, hit tests and
+   * drop targets of the karyogram leave it out, so a host that paints the chromosome shifts it itself.
+   */
   public native int native_getNthObjectMicroMoveX(int n);
 
-  /** The vertical offset on the karyogram. */
+  /** The vertical offset on the karyogram, which is part of the chromosome's place there. */
   public native int native_getNthObjectMicroMoveY(int n);
 
-  /** A normalised feature, such as "AREA"; reversed reads the profiles from the other end. */
+  /**
+   * A feature of an object of any type, normalised over the chromosomes of the state; the name is one of
+   * these, in capitals:
+   *
+   * <ul>
+   *   <li>"AREA", the area in pixels, and "CVHP", the perimeter of the convex hull, each divided by its
+   *       median;
+   *   <li>"NSSD", the roughness of the banding: the root of the summed squares of the steps between
+   *       neighbouring values of the banding profile, over the profile's total;
+   *   <li>"DPWDD1" to "DPWDD6", "MPWDD1" to "MPWDD6" and "DDWDD1" to "DDWDD6": the weighted density
+   *       distribution of that order, the correlation with a triangle wave of as many half-periods, of the
+   *       banding profile, of the shape profile and of the sizes of the banding profile's steps.
+   * </ul>
+   *
+   * <p>The profiles run down the upright counterstain, one value to a line: the banding profile sums the
+   * grey values of the line, and the shape profile measures how widely they spread across it. The median is the
+   * upper of two middle values. NSSD and the even orders are normalised as (x - mean) / standard deviation
+   * of the sample; the odd orders, whose sign tells which way up a chromosome stands, are divided by the
+   * median of their magnitudes, and reversed, which reads the profiles from the other end, negates them. With
+   * no chromosome nothing is normalised, nor with fewer than two chromosomes what takes a standard deviation.
+   * Another name raises "Feature not known".
+   */
   public native double native_getNthObjectFeature(int n, String name, boolean reversed);
 
   /** kChromosome, kCluster or kOther. */
@@ -114,7 +146,10 @@ public final class JKaryoState extends JPeer {
   /** Whether the object is mirrored on the karyogram. */
   public native boolean native_getNthObjectIsFlipped(int n);
 
-  /** The object's filtered planes, upright, with values from 0 to 255. */
+  /**
+   * The object's filtered planes, upright, with values from 0 to 255. Each is a rectangular image whose
+   * pixels outside the object are 255 in a kBrightBackground analysis and 0 otherwise.
+   */
   public native JImgCompoundArray native_getNthUprightCompoundImage(int n);
 
   /** The object's M-FISH coding, upright. */
@@ -132,7 +167,7 @@ public final class JKaryoState extends JPeer {
   /** The object's convex hull on the metaphase. */
   public native JImgPolygon native_getNthMetaConvHull(int n);
 
-  /** Where a chromosome's upright image stands on the karyogram. */
+  /** Where a chromosome's upright image stands on the karyogram, without its horizontal offset. */
   public native Rectangle native_getNthImageKaryLoc(int n);
 
   /** The first object under a point of the metaphase, or -1. */
@@ -173,7 +208,11 @@ public final class JKaryoState extends JPeer {
   /** The marker classes are -1 to minus this number. */
   public native int native_getNumMarkerClasses();
 
-  /** The label of a class and its place. */
+  /**
+   * The label of a class and its place. Classes 1 to 9 are labelled with a space before the digit, as " 1",
+   * the later ones with their number, and the last two with their sex chromosomes, as "X" and "Y"; class 0
+   * is "UN", and a marker class is "" until it is named.
+   */
   public native LabelInfo native_getNthClassLabel(int karyClass);
 
   /** The place of a class's ideogram. */
@@ -199,10 +238,13 @@ public final class JKaryoState extends JPeer {
   /** The level that was set, or else the automatic one. */
   public native int native_getThresholdLevel();
 
-  /** How hard the segmentation pulls touching objects apart. */
+  /**
+   * How hard the segmentation pulls touching objects apart: the stained pixels are eroded by this plus a
+   * half before they fall into objects, and grown back afterwards. A new state has 1.
+   */
   public native int native_getSegmentationAggressionParameter();
 
-  /** The highest aggression, at which every cluster is split as well. */
+  /** 5, the aggression from which {@link #native_repReThreshold} splits every cluster as well. */
   public static native int native_getMaxSegmentationAggression();
 
   /** kDarkBackground, kBrightBackground or kDarkBackgroundNoMFISH. */
@@ -332,7 +374,17 @@ public final class JKaryoState extends JPeer {
    */
   public native JKaryoState native_repManualClassify(int karyClass, int rank, boolean swap);
 
-  /** Drops the selection at a point of the karyogram. May return this very object. */
+  /**
+   * Drops the selection at a point of the karyogram. May return this very object.
+   *
+   * <p>In a class, or half a gap beside it, a point on the middle third of a chromosome means that
+   * chromosome, and any other point the place before the next chromosome, or after the last. A drop on a
+   * chromosome swaps a single selected chromosome with it, each taking the other's class and rank, and
+   * raises "Null" when nothing is selected; otherwise the selected chromosomes are inserted at that place.
+   * Both go through {@link #native_repManualClassify}. A drop anywhere else, such as in a wider gap between
+   * classes, beyond the last class of a row, outside the rows or on a marker class that has no name, does
+   * nothing and returns this very object.
+   */
   public native JKaryoState native_repEndDrag(Point point);
 
   /** Moves the selection into a free marker class and names it, or raises MarkerException. */
@@ -347,20 +399,28 @@ public final class JKaryoState extends JPeer {
   public native JKaryoState native_repKarotypeLayoutConfigParam(int param, int value);
 
   /**
-   * Sets the level and the aggression, or for a negative level chooses the level; resegment finds the
-   * objects anew. The highest aggression splits every cluster, whatever the level.
+   * Sets the level and the aggression, or for a negative level chooses the level and keeps the aggression
+   * as it was; resegment finds the objects anew. An aggression above 4 also splits every cluster, whatever
+   * the level, even where it is not kept.
    */
   public native JKaryoState native_repReThreshold(int level, boolean resegment, int aggression);
 
   /** Sets the enhancement filter of a plane. */
   public native JKaryoState native_repFilter(int plane, int filter);
 
-  /** Says which plane is the counterstain and which planes hold the fluors. */
+  /**
+   * Says which plane is the counterstain and which planes hold the fluors, fluor 0 first. {@link
+   * #native_newFromImage} says what they are until then.
+   */
   public native JKaryoState native_repPlaneMeanings(int counterstainPlane, int[] fluorPlanes);
 
   /** Replaces the M-FISH probe table with one in its text form. */
   public native JKaryoState native_repMFISHProtocolTable(String table);
 
-  /** Codes the pixels anew by one of the kMFISH methods. */
+  /**
+   * Codes the pixels anew by one of the kMFISH methods. Each fit of kMFISHEMFit and kMFISHEMFit2 writes a
+   * trace of its iterations to the standard output of the process, not to the log, ending in a line of
+   * dashes without a line feed; an edit that finds that coding already made writes nothing.
+   */
   public native JKaryoState native_repMFISHPixels(int method);
 }

@@ -1,0 +1,10 @@
+/**
+ * Planes as a list: the form in which the library can hand a compound array to Java.
+ *
+ * <p>The library builds a {@link MultiPlane} from a compound array by adding a {@link Plane} for each
+ * element that is a rectangular image, in order, and skipping the others. Each plane shares its element's
+ * image, which outlives the array, and closing the multi-plane closes them. No query of an analysis returns
+ * one, so a host needs these classes only because the library looks them up: keep them in the jar as they
+ * are.
+ */
+package karyo.image;
