@@ -122,12 +122,12 @@ public final class JKaryoState extends JPeer {
    * </ul>
    *
    * <p>The profiles run down the upright counterstain, one value to a line: the banding profile sums the
-   * grey values of the line, and the shape profile measures how widely they spread across it. The median is the
-   * upper of two middle values. NSSD and the even orders are normalised as (x - mean) / standard deviation
-   * of the sample; the odd orders, whose sign tells which way up a chromosome stands, are divided by the
-   * median of their magnitudes, and reversed, which reads the profiles from the other end, negates them. With
-   * no chromosome nothing is normalised, nor with fewer than two chromosomes what takes a standard deviation.
-   * Another name raises "Feature not known".
+   * grey values of the line, and the shape profile measures how widely they spread across it. The median is
+   * the upper of two middle values. NSSD and the even orders are normalised as (x - mean) / standard
+   * deviation of the sample; the odd orders, whose sign tells which way up a chromosome stands, are divided
+   * by the median of their magnitudes, and reversed, which reads the profiles from the other end, negates
+   * them. With no chromosome nothing is normalised, nor with fewer than two chromosomes what takes a standard
+   * deviation. Another name raises "Feature not known".
    */
   public native double native_getNthObjectFeature(int n, String name, boolean reversed);
 

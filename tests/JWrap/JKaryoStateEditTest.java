@@ -96,6 +96,14 @@ final class JKaryoStateEditTest extends SpreadFixture {
     assertEquals(0, moved.native_getKaryotypeLayoutParam(JKaryoState.kShowLabels));
     assertEquals(List.of(3, -7),
         List.of(moved.native_getNthObjectMicroMoveX(6), moved.native_getNthObjectMicroMoveY(6)));
+
+    // Only the vertical nudge enters the karyogram.
+    Rectangle place = Keep(state.native_repKarotypeLayoutConfigParam(JKaryoState.kShowLabels, 0))
+                          .native_getNthImageKaryLoc(6);
+    place.translate(0, -7);
+    assertEquals(
+        List.of(place, place), List.of(moved.native_getNthImageKaryLoc(6), moved.native_karySelectionRect()));
+    assertEquals(6, moved.native_getHitKaryObject(new Point(place.x, place.y + place.height / 2), false));
     assertEquals(0,
         Keep(moved.native_repKarotypeLayoutConfigParam(JKaryoState.kAlignByMethod, 2))
             .native_getNthObjectMicroMoveY(6));
@@ -165,8 +173,17 @@ final class JKaryoStateEditTest extends SpreadFixture {
     assertEquals(List.of(List.of(5, 2), List.of(5, 4)), List.of(PlaceOf(0, inserted), PlaceOf(9, inserted)));
     assertEquals(List.of(5, 3), PlaceOf(9, Keep(one.native_repManualClassify(5, 2, false))));
 
-    assertSame(one, one.native_repEndDrag(new Point(-99, -99)));
     assertTrue(one.nativeEquals(Keep(one.native_repEndDrag(OnKaryogram(one, 0)))));
+    AssertEngineFails("Null", () -> Keep(fState.native_repEndDrag(target)));
+
+    // Nowhere: outside the rows, in the wide gap after class 3, and beyond the last class of the first row.
+    Rectangle third = fState.native_getNthClassCentromereLine(3);
+    int row = OnKaryogram(fState, 0).y;
+    for (Point nowhere : List.of(new Point(-99, -99),
+             new Point((third.x + third.width + fState.native_getNthClassCentromereLine(4).x) / 2, row),
+             new Point(fState.native_getKarySize().width - 1, row))) {
+      assertSame(one, one.native_repEndDrag(nowhere), nowhere::toString);
+    }
   }
 
   @Test
@@ -206,7 +223,10 @@ final class JKaryoStateEditTest extends SpreadFixture {
         List.of(set.native_getThresholdLevel(), set.native_getSegmentationAggressionParameter(),
             set.native_getNumSegObjects()));
     assertEquals(0, Keep(set.native_repReThreshold(300, true, 3)).native_getNumSegObjects());
-    assertEquals(automatic, Keep(set.native_repReThreshold(-1, false, 0)).native_getThresholdLevel());
+    JKaryoState chosen = Keep(set.native_repReThreshold(-1, false, 0));
+    assertEquals(List.of(automatic, 3),
+        List.of(chosen.native_getThresholdLevel(), chosen.native_getSegmentationAggressionParameter()));
+    assertEquals(1, fState.native_getSegmentationAggressionParameter());
   }
 
   @Test
@@ -217,6 +237,7 @@ final class JKaryoStateEditTest extends SpreadFixture {
         Selecting(fState, 0, 1).native_repJoinObjects(Outline(left.x, left.y - 2, right.x, right.y + 2)));
     JKaryoState cluster = Keep(joined.native_repObjectTypeSelected(JKaryoState.kCluster));
     int most = JKaryoState.native_getMaxSegmentationAggression();
+    assertEquals(5, most);
     assertEquals(45, Keep(cluster.native_repReThreshold(-1, false, most - 1)).native_getNumSegObjects());
     assertEquals(46, Keep(cluster.native_repReThreshold(-1, false, most)).native_getNumSegObjects());
   }

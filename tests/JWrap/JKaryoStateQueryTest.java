@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import example.Planes;
 import example.SyntheticSpread;
 import java.awt.Point;
 import java.awt.Rectangle;
@@ -14,6 +15,7 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
 import java.util.List;
+import java.util.stream.IntStream;
 import org.junit.jupiter.api.Test;
 
 /** What a state tells of its objects, its images and its karyogram. */
@@ -95,8 +97,49 @@ final class JKaryoStateQueryTest extends SpreadFixture {
   @Test
   void FeaturesAreNormalisedAndReadFromEitherEnd() {
     assertTrue(fState.native_getNthObjectFeature(0, "AREA", false) > 1.5);
-    assertEquals(-fState.native_getNthObjectFeature(7, "DPWDD1", false),
-        fState.native_getNthObjectFeature(7, "DPWDD1", true), 1e-9);
+    var names = new ArrayList<>(List.of("AREA", "CVHP", "NSSD"));
+    for (String family : List.of("DPWDD", "MPWDD", "DDWDD")) {
+      for (int order = 1; order <= 6; order++) {
+        names.add(family + order);
+      }
+    }
+    for (String name : names) {
+      double[] values = Each(fState, n -> fState.native_getNthObjectFeature(n, name, false))
+                            .stream()
+                            .mapToDouble(Double::doubleValue)
+                            .toArray();
+      boolean odd = name.matches(".*[135]");
+      if (name.equals("NSSD") || name.matches(".*[246]")) {
+        double mean = Arrays.stream(values).average().orElseThrow();
+        double squares = Arrays.stream(values).map(value -> (value - mean) * (value - mean)).sum();
+        assertEquals(0, mean, 1e-9, name);
+        assertEquals(1, Math.sqrt(squares / (values.length - 1)), 1e-9, name);
+      } else {
+        double[] magnitudes = Arrays.stream(values).map(Math::abs).sorted().toArray();
+        assertEquals(1, magnitudes[values.length / 2], 1e-12, name);
+      }
+      double reversed = fState.native_getNthObjectFeature(7, name, true);
+      assertEquals(odd ? -values[7] : values[7], reversed, 1e-9, name);
+    }
+    for (String unknown : List.of("area", "DPWDD7", "WDD1")) {
+      AssertEngineFails("Feature not known", () -> fState.native_getNthObjectFeature(0, unknown, false));
+    }
+  }
+
+  @Test
+  void UprightImagesHaveTheBackgroundOfTheirSense() {
+    JKaryoState bright = Segmented(JKaryoState.kBrightBackground, List.of(SyntheticSpread.Draw(true)));
+    for (JKaryoState state : List.of(fState, bright)) {
+      int background = state == bright ? 255 : 0;
+      for (int filter : new int[] {0, 3}) {
+        JKaryoState filtered = Keep(state.native_repFilter(0, filter));
+        JImgRectangularImage image = FirstPlane(filtered.native_getNthUprightCompoundImage(4));
+        Rectangle place = filtered.native_getNthImageKaryLoc(4);
+        assertEquals(List.of(background, background),
+            List.of(PixelAt(image, 0, 0), PixelAt(image, place.width, place.height)));
+        assertTrue(PixelAt(image, place.width / 2, place.height / 2) != background);
+      }
+    }
   }
 
   @Test
@@ -129,6 +172,14 @@ final class JKaryoStateQueryTest extends SpreadFixture {
     Rectangle line = fState.native_getNthClassCentromereLine(2);
     assertTrue(line.height == 0 && pair.contains(Middle(line)));
     assertEquals(798, fState.native_getKarySize().width);
+  }
+
+  @Test
+  void LabelsOfTheFirstNineClassesBeginWithASpace() {
+    assertEquals(List.of("UN", " 1", " 9", "10", "22", "X", "Y", ""),
+        IntStream.of(0, 1, 9, 10, 22, 23, 24, -1)
+            .mapToObj(c -> fState.native_getNthClassLabel(c).text())
+            .toList());
   }
 
   @Test
@@ -167,6 +218,31 @@ final class JKaryoStateQueryTest extends SpreadFixture {
     }
     planes.add(counterstain);
     return planes;
+  }
+
+  /** How many planes an analysis is given, in which sense and with which table, and the counterstain. */
+  private record Meanings(int planes, int sense, String table, int counterstain) {}
+
+  @Test
+  void SixPlanesHaveTheCounterstainLastOnlyWithTheBuiltInTable() {
+    BufferedImage stained = kSpread.getSubimage(0, 0, kSpread.getWidth(), 2 * SyntheticSpread.kCell);
+    var blank = new BufferedImage(stained.getWidth(), stained.getHeight(), BufferedImage.TYPE_BYTE_GRAY);
+    String fiveFluors = "5 2 24 Two\n0 None 00000 0\n1 All 11111 1\n2 First 10000 2\n";
+    int dark = JKaryoState.kDarkBackground;
+    for (Meanings meanings : List.of(new Meanings(6, dark, null, 5),
+             new Meanings(6, dark, "4 1 15 Four\n0 None 0000 0\n1 A 1000 1\n", 5),
+             new Meanings(6, dark, fiveFluors, 0), new Meanings(3, dark, null, 0),
+             new Meanings(7, dark, null, 0), new Meanings(6, JKaryoState.kDarkBackgroundNoMFISH, null, 0))) {
+      for (int plane : new int[] {0, meanings.planes() - 1}) {
+        var pictures = new ArrayList<>(Collections.nCopies(meanings.planes(), blank));
+        pictures.set(plane, stained);
+        JKaryoState state = Keep(Keep(
+            JKaryoState.native_newFromImage(Keep(Planes.Of(pictures)), meanings.sense(), 0, meanings.table()))
+                                     .native_repReThreshold(-1, true, 1));
+        assertEquals(plane == meanings.counterstain(), state.native_getNumSegObjects() == 16,
+            meanings + " with the stain on plane " + plane);
+      }
+    }
   }
 
   @Test
