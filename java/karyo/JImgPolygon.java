@@ -11,7 +11,7 @@ import java.awt.geom.Point2D;
  * first, is 2 pixels or less is a click at its first vertex: a single vertex, two vertices at most 2 apart,
  * or the chain code "11". Anything longer is drawn.
  *
- * <p>A chain code has one digit for each step to a neighbouring pixel: 1 goes right, and 2 to 8 turn on
+ * <p>A chain code has one digit for each step to a neighbouring pixel: 1 goes right, and 2 to 8 go on round
  * clockwise on the screen (2 right and down, 3 down, 4 left and down, 5 left, 6 left and up, 7 up, 8 right
  * and up), while 0 stays put. A polygon made from a chain code starts at the pixel of its point, truncated
  * toward zero, and has whole-pixel vertices, which {@link #SetPoint} and so also {@link

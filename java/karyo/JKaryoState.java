@@ -239,8 +239,8 @@ public final class JKaryoState extends JPeer {
   public native int native_getThresholdLevel();
 
   /**
-   * How hard the segmentation pulls touching objects apart: the stained pixels are eroded by this plus a
-   * half before they fall into objects, and grown back afterwards. A new state has 1.
+   * How hard the segmentation pulls touching objects apart: the stained pixels are eroded by a radius of
+   * this plus a half before they fall into objects, and grown back afterwards. A new state has 1.
    */
   public native int native_getSegmentationAggressionParameter();
 
