@@ -2,10 +2,31 @@
 #include "JWrap/JKaryoState.h"
 
 #include <cstdio>
+#include <string>
+
+#include "Utils/ImgOops.h"
 
 namespace {
 
 constexpr JConstructor kState{KARYO_ENGINE_PATH "JKaryoState", "(J)V", "JKaryoState_clazz != NULL"};
+
+/// "W x H pixels", or "empty" for an empty slot or object.
+std::string SizeOf(const ImgRectangularImagePtr& plane) {
+  if (!plane.Get() || plane->type == IMG_EMPTY_OBJ) return "empty";
+  const ImgIBox2 box = plane.Box();
+  return std::to_string(box.Width()) + " x " + std::to_string(box.Height()) + " pixels";
+}
+
+/// Registration and coding compare planes pixel by pixel, so planes of another size give nonsense.
+void RequirePlanesOfOneSize(const ImgCompoundArrayPtr& planes) {
+  if (planes.Size() == 0) return;
+  const std::string first = SizeOf(planes.Elem(0));
+  for (int i = 1; i < planes.Size(); ++i) {
+    if (const std::string size = SizeOf(planes.Elem(i)); size != first)
+      ThrowText("Plane " + std::to_string(i) + " is " + size + ", and plane 0 " + first +
+                ": the planes of an analysis must be of one size");
+  }
+}
 
 }  // namespace
 
@@ -54,6 +75,13 @@ JSwapPartners::JSwapPartners(const KaryoStatePtr& state, int karyClass, int rank
   }
 }
 
+KaryoStatePtr NewAnalysis(const ImgCompoundArrayPtr& planes, KaryoMetaphase::ImageSenseTag sense, int layout,
+                          const std::string* table) {
+  RequirePlanesOfOneSize(planes);
+  const KaryoLayoutConfigPtr config(new KaryoLayoutConfig(layout));
+  return KaryoStatePtr(new KaryoState(planes, sense, config, table));
+}
+
 jobject STATE_NATIVE(newFromImage)(JNIEnv* env, jclass, jobject jplanes, jint sense, jint layout,
                                    jstring jtable) {
   return Guarded(env, "newFromImage", nullptr, [&] {
@@ -66,9 +94,8 @@ jobject STATE_NATIVE(newFromImage)(JNIEnv* env, jclass, jobject jplanes, jint se
     std::string table;
     if (jtable) JKaryoConv::GetString(env, jtable, table);
 
-    const KaryoLayoutConfigPtr config(new KaryoLayoutConfig(layout));
-    const KaryoStatePtr state(
-        new KaryoState(planes, KaryoMetaphase::ImageSenseTag{sense}, config, jtable ? &table : nullptr));
+    const KaryoStatePtr state =
+        NewAnalysis(planes, KaryoMetaphase::ImageSenseTag{sense}, layout, jtable ? &table : nullptr);
     const jobject wrapper = ToJKaryoState(env, state);
     kStateUnit.Assert(env, wrapper, "JKaryoState_obj");
     return wrapper;

@@ -3,12 +3,14 @@ package karyo;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertThrows;
+import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import example.Planes;
 import java.awt.Point;
 import java.awt.Rectangle;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
+import java.util.ArrayList;
 import java.util.Collections;
 import java.util.List;
 import java.util.Map;
@@ -93,6 +95,20 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
     assertEquals(21, Keep(JKaryoState.native_newFromImage(planes, 0, 2, null)).native_getNumClasses());
     planes.close();
     AssertEngineFails("<peerPtr>", () -> JKaryoState.native_newFromImage(planes, 0, 0, null));
+  }
+
+  @Test
+  void ANewStateRefusesPlanesOfAnotherSize() {
+    var pictures = new ArrayList<>(Collections.nCopies(6, kSpread.getSubimage(0, 0, 64, 48)));
+    pictures.set(3, kSpread.getSubimage(0, 0, 10, 8));
+    var planes = Keep(Planes.Of(pictures));
+    AssertEngineFails(
+        "Plane 3 is 10 x 8 pixels, and plane 0 64 x 48 pixels: the planes of an analysis must be"
+            + " of one size",
+        () -> JKaryoState.native_newFromImage(planes, 0, 0, null));
+    planes.SetElem(3, Keep(planes.Elem(2)));
+    assertEquals(
+        6, Keep(Keep(JKaryoState.native_newFromImage(planes, 0, 0, null)).native_getMetaphaseImage()).Size());
   }
 
   @Test
