@@ -324,13 +324,22 @@ public final class JKaryoState extends JPeer {
   /** Reshapes the selection by kErode, kDilate, kFillHoles or kAutoSplit. */
   public native JKaryoState native_repMorphologySelected(int operation);
 
-  /** Cuts the selection, or without one every object, along a line on the metaphase. */
+  /**
+   * Cuts the selection, or without one every object, along a line on the metaphase. A line of more than 2^18
+   * (262144) vertices, or longer than 2^18 pixels, cuts nothing.
+   */
   public native JKaryoState native_repCutCluster(JImgPolygon line);
 
-  /** Trims chromosomes along a line on the karyogram. */
+  /**
+   * Trims chromosomes along a line on the karyogram. A line of more than 2^18 (262144) vertices, or longer
+   * than 2^18 pixels, trims nothing.
+   */
   public native JKaryoState native_repTrim(JImgPolygon line);
 
-  /** Unites a polygon on the metaphase with the selected objects that it touches. */
+  /**
+   * Unites a polygon on the metaphase with the selected objects that it touches. A polygon of more than 2^18
+   * (262144) vertices is refused.
+   */
   public native JKaryoState native_repJoinObjects(JImgPolygon polygon);
 
   /** Begins to cut the selected overlap apart. */
@@ -338,7 +347,7 @@ public final class JKaryoState extends JPeer {
 
   /**
    * Cuts pieces from the overlap: both chromosomes for a click, else what the polygon covers and, unless
-   * polygonOnly, what lies beyond its open side.
+   * polygonOnly, what lies beyond its open side. A polygon of more than 2^18 (262144) vertices is refused.
    */
   public native JKaryoState native_repCutOverlap(JImgPolygon polygon, boolean polygonOnly);
 

@@ -10,6 +10,10 @@ constexpr double kMaxClickLength = 2.0;
 
 }  // namespace
 
+bool KaryoHasTooManyVertices(const ImgPolygonPtr& drawing) {
+  return drawing.Get() && drawing.NumPoints() > kKaryoMaxDrawingVertices;
+}
+
 bool KaryoIsClick(const ImgPolygonPtr& drawing) {
   return ImgCall(ImgPolyLength, drawing, 0) <= kMaxClickLength;
 }

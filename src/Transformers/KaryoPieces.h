@@ -12,6 +12,13 @@ using KaryoPieces = std::vector<ImgDomainObjectPtr>;
 /// A cut into more pieces fails.
 inline constexpr int kKaryoMaxPieces = 100;
 
+/// A drawing of more vertices is refused before any work: far beyond what a hand draws, and an edit may visit
+/// each vertex once for each object.
+inline constexpr int kKaryoMaxDrawingVertices = 1 << 18;
+
+/// Whether the drawing has more than kKaryoMaxDrawingVertices vertices; false for an empty handle.
+bool KaryoHasTooManyVertices(const ImgPolygonPtr& drawing);
+
 /// Whether the drawing is too short for anything but a click at its first vertex.
 bool KaryoIsClick(const ImgPolygonPtr& drawing);
 

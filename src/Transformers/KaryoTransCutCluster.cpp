@@ -47,6 +47,7 @@ void KaryoTransCutCluster::StaticDoTransform(const ImgPolygonPtr& polygon, const
                                              Objects* out, const KaryoStatePtr& state) {
   const std::size_t sizeBefore = out->size();
   try {
+    KaryoImgUtils::Assert(!KaryoHasTooManyVertices(polygon));
     std::optional<KaryoPieces> pieces =
         KaryoIsClick(polygon) ? CutByClick(object, polygon.GetPoint(0)) : CutByDrawing(object, polygon);
     if (pieces) return KaryoAppendPieces(object, std::move(*pieces), out, state);

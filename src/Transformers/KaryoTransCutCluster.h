@@ -12,7 +12,8 @@ class KaryoTransCutCluster : public KaryoTransformer {
       : KaryoTransformer(action), fPolygon(polygon) {}
 
   /// Appends the pieces of one object, none if the polygon covers it. Never fails: an object that is missed
-  /// or cannot be cut is appended as it is.
+  /// or cannot be cut is appended as it is, and so is every object for a drawing of more than
+  /// kKaryoMaxDrawingVertices vertices or longer than 2^18 pixels.
   static void StaticDoTransform(const ImgPolygonPtr& polygon, const KaryoSegObjectPtr& object, Objects* out,
                                 const KaryoStatePtr& state);
 

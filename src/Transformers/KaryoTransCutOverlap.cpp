@@ -1,5 +1,6 @@
 #include "Transformers/KaryoTransCutOverlap.h"
 
+#include "ImageLib/Img/Model/ImgCopy.h"
 #include "ImageLib/Img/Ops/ImgMorphology.h"
 #include "Utils/KaryoImgUtils.h"
 
@@ -38,6 +39,12 @@ void AppendRemainder(const KaryoSegObjectPtr& source, KaryoTransformer::Objects*
       out->push_back(state->Metaphase()->NewObject(*part)->RepType(KaryoSegObject::kOther));
 }
 
+/// A copy of the drawing, so that the cut does not change with the caller's polygon.
+ImgPolygonPtr CopyOfDrawing(const ImgPolygonPtr& drawing) {
+  KaryoImgUtils::Assert(!KaryoHasTooManyVertices(drawing));
+  return ImgCall(ImgCopyDomain, IMG_2D_POLYGON, drawing).As<ImgPolygonDomain>();
+}
+
 KaryoSegObjectPtr NewPiece(const ImgDomainObjectPtr& piece, const KaryoStatePtr& state) {
   return state->Metaphase()->NewObject(piece)->RepModalType(kModalCutPiece);
 }
@@ -46,10 +53,10 @@ KaryoSegObjectPtr NewPiece(const ImgDomainObjectPtr& piece, const KaryoStatePtr&
 
 KaryoTransCutOverlap::KaryoTransCutOverlap(const ImgPolygonPtr& polygon, bool polygonOnly)
     : KaryoTransformer(kAll),
-      fPolygon(polygon),
-      fMode(KaryoIsClick(polygon) ? kClickCut
-            : polygonOnly         ? kPolygonCut
-                                  : kPolygonCutToChord) {}
+      fPolygon(CopyOfDrawing(polygon)),
+      fMode(KaryoIsClick(fPolygon) ? kClickCut
+            : polygonOnly          ? kPolygonCut
+                                   : kPolygonCutToChord) {}
 
 bool KaryoTransCutOverlap::Enabled(const KaryoStatePtr& state) const {
   return state->NumSelectedObjects() == 1;

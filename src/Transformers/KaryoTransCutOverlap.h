@@ -26,7 +26,8 @@ class KaryoTransCutOverlap : public KaryoTransformer {
   /// Starts, ends or abandons the cut.
   explicit KaryoTransCutOverlap(OverlapMode mode) : KaryoTransformer(kAll), fMode(mode) {}
 
-  /// One cut, in metaphase coordinates. A polygon no longer than a click makes a click cut.
+  /// One cut along a copy of the polygon, in metaphase coordinates. A polygon no longer than a click makes a
+  /// click cut; one of more than kKaryoMaxDrawingVertices vertices fails with an assertion.
   KaryoTransCutOverlap(const ImgPolygonPtr& polygon, bool polygonOnly);
 
   // The steps of a click cut.

@@ -6,6 +6,7 @@
 
 KaryoMetaphasePtr KaryoTransJoinObjects::DoTransform(const KaryoMetaphasePtr& metaphase,
                                                      const KaryoStatePtr& state) const {
+  KaryoImgUtils::Assert(!KaryoHasTooManyVertices(fPolygon));
   // A polygon that cannot be filled gives no object, which the clipping reports.
   const ImgDomainObjectPtr fill(ImgPolyToObj(fPolygon, IMG_POLYFILL_SIMPLE, nullptr));
   const auto clipped = ImgCall<ImgDomainObjectPtr>(ImgClipObjToBox2D, fill, metaphase->MetaphaseBBox());

@@ -6,7 +6,8 @@
 /// it is a new object unless exactly one went into it.
 class KaryoTransJoinObjects : public KaryoTransformer {
  public:
-  /// A polygon that leaves the image, or a result that is only a straight line, fails with an assertion.
+  /// A polygon that leaves the image or has more than kKaryoMaxDrawingVertices vertices, or a result that is
+  /// only a straight line, fails with an assertion.
   explicit KaryoTransJoinObjects(const ImgPolygonPtr& polygon)
       : KaryoTransformer(kNoObjects), fPolygon(polygon) {}
 

@@ -3,6 +3,7 @@
 #include "ImageLib/Img/Model/ImgBoundingBox.h"
 #include "ImageLib/Img/Model/ImgShift.h"
 #include "ImageLib/Img/Ops/ImgTransformObject.h"
+#include "Transformers/KaryoPieces.h"
 #include "Transformers/KaryoTransCutCluster.h"
 
 namespace {
@@ -43,7 +44,9 @@ ImgPolygonPtr InMetaphase(const ImgPolygonPtr& drawing, const KaryoSegObjectPtr&
 
 void KaryoTransTrim::DoTransform(const KaryoSegObjectPtr& object, Objects* out,
                                  const KaryoStatePtr& state) const {
-  // A chromosome without a place on the karyogram lies under no drawing there.
-  if (!IsChromosome(object) || state->KaryBBox(object).IsEmpty()) return out->push_back(object);
+  // A chromosome without a place on the karyogram lies under no drawing there, and a drawing of too many
+  // vertices is refused as the cut refuses it, but before it is mapped.
+  if (!IsChromosome(object) || state->KaryBBox(object).IsEmpty() || KaryoHasTooManyVertices(fPolygon))
+    return out->push_back(object);
   KaryoTransCutCluster::StaticDoTransform(InMetaphase(fPolygon, object, state), object, out, state);
 }

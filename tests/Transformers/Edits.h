@@ -90,9 +90,17 @@ inline ImgFVertex2 At(double x, double y) {
 /// What the user draws; one point is a click.
 inline ImgPolygonPtr Stroke(const std::vector<ImgFVertex2>& points) { return Polygon(points).Get(); }
 
-inline ImgPolygonPtr Loop(const ImgIBox2& box) {
-  return Stroke({At(box.xMin, box.yMin), At(box.xMax, box.yMin), At(box.xMax, box.yMax),
-                 At(box.xMin, box.yMax), At(box.xMin, box.yMin)});
+inline std::vector<ImgFVertex2> Corners(const ImgIBox2& box) {
+  return {At(box.xMin, box.yMin), At(box.xMax, box.yMin), At(box.xMax, box.yMax), At(box.xMin, box.yMax),
+          At(box.xMin, box.yMin)};
+}
+
+inline ImgPolygonPtr Loop(const ImgIBox2& box) { return Stroke(Corners(box)); }
+
+/// The same drawing of `count` vertices in all: its last one is repeated.
+inline ImgPolygonPtr Padded(std::vector<ImgFVertex2> points, int count) {
+  points.resize(count, points.back());
+  return Stroke(points);
 }
 
 /// Whether the object holds the rod's axis from end to end.

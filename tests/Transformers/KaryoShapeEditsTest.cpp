@@ -1,5 +1,6 @@
 #include "ImageLib/Img/Model/ImgBoundingBox.h"
 #include "Transformers/Edits.h"
+#include "Transformers/KaryoPieces.h"
 #include "Transformers/KaryoTransAddObject.h"
 #include "Transformers/KaryoTransJoinObjects.h"
 #include "Transformers/KaryoTransMorphology.h"
@@ -37,6 +38,17 @@ TEST(Trim, CutsWhereTheLineFallsOnATurnedAndMirroredChromosome) {
   }
 }
 
+TEST(Trim, LeavesTheStateAloneForADrawingOfTooManyVertices) {
+  const KaryoStatePtr state =
+      Changed(StateOf({ImgDomainObjectPtr(12, 70, 100, 100)}),
+              [](const KaryoSegObjectPtr& object, int) { return object->RepRotationAngle(0, true); });
+  const ImgIBox2 place = state->KaryBBox(Nth(state, 0));
+  const double middle = (place.yMin + place.yMax) / 2.0;
+  const std::vector across{At(place.xMin - 5, middle), At(place.xMax + 5, middle)};
+  EXPECT_EQ((state | KaryoTransTrim(Padded(across, kKaryoMaxDrawingVertices), kAll))->NumSegObjects(), 2);
+  EXPECT_TRUE((state | KaryoTransTrim(Padded(across, kKaryoMaxDrawingVertices + 1), kAll)) == state);
+}
+
 TEST(Join, UnitesThePolygonWithTheSelectedObjectsThatItTouches) {
   const KaryoStatePtr state = Chromosomes(3);
   const KaryoTransJoinObjects bridge(Loop({15, 20, 34, 24}));
@@ -57,12 +69,17 @@ TEST(Join, UnitesThePolygonWithTheSelectedObjectsThatItTouches) {
   }
 }
 
-TEST(Join, FailsOutsideTheImageAndWhenItWouldMakeOnlyASliver) {
-  const KaryoStatePtr state = Chromosomes(2);
-  const KaryoTransJoinObjects line(Stroke({At(15, 20), At(34, 20)}));
+TEST(Join, FailsOutsideTheImageForTooManyVerticesAndWhenItWouldMakeOnlyASliver) {
+  const KaryoStatePtr state = Chromosomes(2), both = Selecting(state, {0, 1});
+  const std::vector across{At(15, 20), At(34, 20)};
+  const KaryoTransJoinObjects line(Stroke(across));
   EXPECT_FAILS(state | KaryoTransJoinObjects(Loop({-1, 20, 34, 24})), kAssertionFailed);
   EXPECT_FAILS(state | line, kAssertionFailed);
-  EXPECT_THAT(Of(Selecting(state, {0, 1}) | line, &KaryoSegObject::Area), ElementsAre(810));
+  EXPECT_THAT(Of(both | line, &KaryoSegObject::Area), ElementsAre(810));
+  EXPECT_THAT(
+      Of(both | KaryoTransJoinObjects(Padded(across, kKaryoMaxDrawingVertices)), &KaryoSegObject::Area),
+      ElementsAre(810));
+  EXPECT_FAILS(both | KaryoTransJoinObjects(Padded(across, kKaryoMaxDrawingVertices + 1)), kAssertionFailed);
 }
 
 TEST(Morphology, ErosionSplitsAtANeckAndRemovesWhatIsThin) {

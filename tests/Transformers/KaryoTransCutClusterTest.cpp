@@ -69,6 +69,15 @@ TEST(DrawnCut, LeavesTheStateAloneWhenItMissesOrCannotBeMade) {
     EXPECT_TRUE((state | KaryoTransCutCluster(drawing, kAll)) == state);
 }
 
+TEST(DrawnCut, LeavesTheStateAloneForADrawingOfTooManyVertices) {
+  const KaryoStatePtr state = Chromosomes(1);
+  for (const std::vector<ImgFVertex2>& drawing : {Corners({0, 20, 25, 29}), {At(0, 20), At(30, 20)}}) {
+    EXPECT_EQ(Areas(state | KaryoTransCutCluster(Padded(drawing, kKaryoMaxDrawingVertices), kAll)).size(),
+              2u);
+    EXPECT_TRUE((state | KaryoTransCutCluster(Padded(drawing, kKaryoMaxDrawingVertices + 1), kAll)) == state);
+  }
+}
+
 TEST(AutomaticCuts, SeparateTouchingChromosomesOfEitherGreyType) {
   for (const ImgGreyType type : {IMG_GREY_SHORT, IMG_GREY_UBYTE}) {
     SpreadOptions options = kField;

@@ -43,6 +43,16 @@ TEST(OverlapCut, PolygonPiecesMayOverlapAndTheRemainderBecomesOtherObjects) {
   EXPECT_THAT(Roles(abandoned), Each(kModalNone));
 }
 
+TEST(OverlapCut, CutsAlongACopyOfThePolygonAndRefusesOneOfTooManyVertices) {
+  const KaryoStatePtr state = Selecting(Chromosomes(1), {0}) | kStart;
+  ImgPolygonPtr loop = Padded(Corners({0, 20, 60, 30}), kKaryoMaxDrawingVertices);
+  const KaryoTransCutOverlap cut(loop, true);
+  for (int i = 0; i < loop.NumPoints(); ++i) loop.SetPoint(i, 15, 40);
+  EXPECT_EQ(Nth(state | cut, 0)->MetaBBox(), (ImgIBox2{10, 20, 19, 30}));
+  EXPECT_FAILS(KaryoTransCutOverlap(Padded(Corners({0, 20, 60, 30}), kKaryoMaxDrawingVertices + 1), true),
+               kAssertionFailed);
+}
+
 TEST(OverlapCut, ACutToTheChordAlsoTakesThePartBeyondTheOpenSide) {
   const KaryoStatePtr state = Selecting(Chromosomes(1), {0}) | kStart;
   const ImgPolygonPtr cup = Stroke({At(5, 25), At(5, 35), At(25, 35), At(25, 25)});
