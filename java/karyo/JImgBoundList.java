@@ -21,15 +21,17 @@ public final class JImgBoundList extends JPeer {
   /** Cuts a hole into the outline. A boundary that is shared with an analysis becomes a copy first. */
   public native void AddHole(JImgPolygon hole);
 
-  /** Whether both wrap the very same boundary. */
+  /** Whether both wrap the very same boundary. A closed wrapper equals only itself. */
   @Override
   public boolean equals(Object other) {
-    return other instanceof JImgBoundList boundary && nativeEquals(boundary);
+    return other == this
+        || (other instanceof JImgBoundList boundary && IsOpen() && boundary.IsOpen()
+            && nativeEquals(boundary));
   }
 
   @Override
   public int hashCode() {
-    return nativeHashCode();
+    return IsOpen() ? nativeHashCode() : 0;
   }
 
   @Override

@@ -6,7 +6,10 @@ package karyo;
  * <p>An array that an analysis was given or has returned is shared with it: do not replace its elements.
  */
 public final class JImgCompoundArray extends JPeer {
-  /** Empty slots for objects of one type; that of planes is {@link JImgObject#k2DDomainObject}. */
+  /**
+   * Empty slots for objects of one type; that of planes is {@link JImgObject#k2DDomainObject}. More than
+   * 2^16 (65536) slots are refused.
+   */
   public JImgCompoundArray(int count, int objectType) {
     super(Create(count, objectType));
   }
@@ -31,15 +34,16 @@ public final class JImgCompoundArray extends JPeer {
     SetElem(fPeerObj, index, PeerOf(object));
   }
 
-  /** Whether both wrap the very same array. */
+  /** Whether both wrap the very same array. A closed wrapper equals only itself. */
   @Override
   public boolean equals(Object other) {
-    return other instanceof JImgCompoundArray array && nativeEquals(array);
+    return other == this
+        || (other instanceof JImgCompoundArray array && IsOpen() && array.IsOpen() && nativeEquals(array));
   }
 
   @Override
   public int hashCode() {
-    return nativeHashCode();
+    return IsOpen() ? nativeHashCode() : 0;
   }
 
   @Override

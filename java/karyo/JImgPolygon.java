@@ -18,12 +18,18 @@ import java.awt.geom.Point2D;
  * JKaryoState#native_repTrim} refuse. {@link #ChainCodeString} writes no 0.
  */
 public final class JImgPolygon extends JPeer {
-  /** A polygon whose vertices are to be given with {@link #SetPoint}. */
+  /**
+   * A polygon whose vertices are to be given with {@link #SetPoint}. More than 2^24 (16777216) vertices are
+   * refused.
+   */
   public JImgPolygon(int numPoints) {
     super(Create(numPoints));
   }
 
-  /** The polygon that starts at a pixel and takes one step for each digit of a chain code. */
+  /**
+   * The polygon that starts at a pixel and takes one step for each digit of a chain code. A code of 2^24
+   * (16777216) digits or more is refused.
+   */
   public JImgPolygon(float x, float y, String chainCode) {
     super(Create(x, y, chainCode));
   }

@@ -30,6 +30,11 @@ public abstract class JPeer implements AutoCloseable {
 
   abstract void Release(long peer);
 
+  /** Whether it has not been closed. */
+  final boolean IsOpen() {
+    return fPeerObj != 0;
+  }
+
   /** 0, which the library refuses, for null. */
   static long PeerOf(JPeer object) {
     return object == null ? 0 : object.fPeerObj;

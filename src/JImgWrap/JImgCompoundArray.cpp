@@ -6,6 +6,9 @@ namespace {
 
 constexpr JSourceUnit kUnit{"JImgWrap/JImgCompoundArray"};
 
+/// Far more planes than an analysis can use; a larger count is a slip that would take seconds to undo.
+constexpr int kMaxElements = 1 << 16;
+
 ImgCompoundArrayPtr& GetArray(JNIEnv* env, jlong peer) { return kUnit.Peer<ImgCompoundArrayPtr>(env, peer); }
 
 ImgCompoundArrayPtr& GetNativeCompoundArray(JNIEnv* env, jobject wrapper) {
@@ -15,8 +18,10 @@ ImgCompoundArrayPtr& GetNativeCompoundArray(JNIEnv* env, jobject wrapper) {
 }  // namespace
 
 jlong KARYO_NATIVE(JImgCompoundArray_Create__II)(JNIEnv* env, jclass, jint count, jint objectType) {
-  return ImageGuarded(env, "JWCArray_CreII",
-                      [&] { return ToPeer(new ImgCompoundArrayPtr(count, ImgObjectType{objectType})); });
+  return ImageGuarded(env, "JWCArray_CreII", [&] {
+    kUnit.Assert(env, count <= kMaxElements, "count <= kMaxElements");
+    return ToPeer(new ImgCompoundArrayPtr(count, ImgObjectType{objectType}));
+  });
 }
 
 jlong KARYO_NATIVE(JImgCompoundArray_Create__J)(JNIEnv* env, jclass, jlong handle) {

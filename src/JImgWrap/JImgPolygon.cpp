@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ImageLib/Img/Ops/ImgPolygon.h"
 #include "JWrap/JNative.h"
 
 namespace {
@@ -17,7 +18,10 @@ ImgPolygonPtr& GetNativePoly(JNIEnv* env, jobject wrapper) {
 }  // namespace
 
 jlong KARYO_NATIVE(JImgPolygon_Create__I)(JNIEnv* env, jclass, jint numPoints) {
-  return ImageGuarded(env, "JWP_Create_I", [&] { return ToPeer(new ImgPolygonPtr(numPoints)); });
+  return ImageGuarded(env, "JWP_Create_I", [&] {
+    kUnit.Assert(env, numPoints <= kImgMaxOutlineSteps, "numPoints <= kImgMaxOutlineSteps");
+    return ToPeer(new ImgPolygonPtr(numPoints));
+  });
 }
 
 jlong KARYO_NATIVE(JImgPolygon_Create__FFLjava_lang_String_2)(JNIEnv* env, jclass, jfloat x, jfloat y,
@@ -26,6 +30,7 @@ jlong KARYO_NATIVE(JImgPolygon_Create__FFLjava_lang_String_2)(JNIEnv* env, jclas
     kUnit.Assert(env, jchainCode, "chainCode != NULL");
     std::string chainCode;
     JKaryoConv::GetString(env, jchainCode, chainCode);
+    kUnit.Assert(env, std::ssize(chainCode) < kImgMaxOutlineSteps, "chainCode.size() < kImgMaxOutlineSteps");
     return ToPeer(new ImgPolygonPtr(ImgFVertex2{.vtY = y, .vtX = x}, chainCode));
   });
 }

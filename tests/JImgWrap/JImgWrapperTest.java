@@ -2,6 +2,7 @@ package karyo;
 
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
@@ -92,6 +93,18 @@ final class JImgWrapperTest extends Fixture {
     var other = Keep(new JImgBoundList(outline));
     assertTrue(
         boundary.equals(boundary) && !boundary.equals(other) && boundary.hashCode() != other.hashCode());
+
+    // A closed wrapper equals only itself, and neither method throws.
+    var copy = Keep(new JImgBoundList(Keep(boundary.GetPolygon(0))));
+    shared.close();
+    other.close();
+    for (JPeer closed : List.<JPeer>of(shared, other)) {
+      closed.hashCode();
+      assertTrue(closed.equals(closed));
+    }
+    assertFalse(
+        array.equals(shared) || shared.equals(array) || boundary.equals(other) || other.equals(boundary));
+    assertFalse(boundary.equals(null) || array.equals(boundary) || copy.equals(other));
   }
 
   @Test
@@ -103,6 +116,18 @@ final class JImgWrapperTest extends Fixture {
     AssertImageFails("", () -> path.GetPoint2D(5));
     AssertImageFails("", () -> path.SetPoint(0, 1, 1));
     AssertImageFails("Invalid chaincode", () -> new JImgPolygon(0, 0, "19"));
+  }
+
+  @Test
+  void SizesThatNoHostCanMeanAreRefusedAtOnce() {
+    AssertImageFails("<numPoints <= kImgMaxOutlineSteps>", () -> new JImgPolygon(Integer.MAX_VALUE));
+    AssertImageFails("<numPoints <= kImgMaxOutlineSteps>", () -> new JImgPolygon((1 << 24) + 1));
+    assertEquals(1 << 24, Keep(new JImgPolygon(1 << 24)).NumPoints());
+    AssertImageFails(
+        "<chainCode.size() < kImgMaxOutlineSteps>", () -> new JImgPolygon(0, 0, "0".repeat(1 << 24)));
+    AssertImageFails("<count <= kMaxElements>", () -> new JImgCompoundArray(Integer.MAX_VALUE, 1));
+    AssertImageFails("<count <= kMaxElements>", () -> new JImgCompoundArray((1 << 16) + 1, 1));
+    assertEquals(1 << 16, Keep(new JImgCompoundArray(1 << 16, 1)).Size());
   }
 
   @Test

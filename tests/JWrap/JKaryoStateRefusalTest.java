@@ -153,6 +153,19 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
     assertEquals(place, one.native_karySelectionRect());
   }
 
+  @Test
+  void ADrawingOfTooManyVerticesChangesNothing() {
+    Point middle = OnMetaphase(fState, 0);
+    String across = "1".repeat(60);
+    var line = Keep(new JImgPolygon(middle.x - 30, middle.y, across));
+    var tooMany = Keep(new JImgPolygon(middle.x - 30, middle.y, across + "0".repeat(1 << 18)));
+    assertEquals(47, Keep(fState.native_repCutCluster(line)).native_getNumSegObjects());
+    assertTrue(Keep(fState.native_repCutCluster(tooMany)).nativeEquals(fState));
+    assertTrue(Keep(fState.native_repTrim(tooMany)).nativeEquals(fState));
+    AssertEngineFails("Assertion failed in KaryoLib", () -> fState.native_repJoinObjects(tooMany));
+    AssertEngineFails("Assertion failed in KaryoLib", () -> fState.native_repCutOverlap(tooMany, true));
+  }
+
   private void Add(JImgPolygon outline, int type) {
     Keep(fState.native_repAddObject(Keep(new JImgBoundList(outline)), type, 0, 0, 0, false, 0, 0, false));
   }
