@@ -70,7 +70,8 @@ public final class JKaryoState extends JPeer {
   public native boolean nativeEquals(JKaryoState other);
 
   /**
-   * A state without objects over shared planes; layout 0 is human, and the probe table may be null.
+   * A state without objects over shared planes; layout 0 is human, and the probe table may be null. Planes of
+   * different sizes are refused.
    *
    * <p>In M-FISH mode, six planes without a table of five fluors get the built-in probe table, with plane 5,
    * the last, as the counterstain and planes 0 to 4 as its fluors in order. Otherwise plane 0 is the
