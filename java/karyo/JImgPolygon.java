@@ -14,8 +14,8 @@ import java.awt.geom.Point2D;
  * <p>A chain code has one digit for each step to a neighbouring pixel: 1 goes right, and 2 to 8 go on round
  * clockwise on the screen (2 right and down, 3 down, 4 left and down, 5 left, 6 left and up, 7 up, 8 right
  * and up), while 0 stays put. A polygon made from a chain code starts at the pixel of its point, truncated
- * toward zero, and has whole-pixel vertices, which {@link #SetPoint} and so also {@link
- * JKaryoState#native_repTrim} refuse. {@link #ChainCodeString} writes no 0.
+ * toward zero, and has whole-pixel vertices, which {@link #SetPoint} refuses to move. {@link
+ * #ChainCodeString} writes no 0.
  */
 public final class JImgPolygon extends JPeer {
   /**

@@ -26,10 +26,12 @@ ImgAffineTransformPtr FromUpright(const KaryoSegObjectPtr& object) {
 ImgPolygonPtr InMetaphase(const ImgPolygonPtr& drawing, const KaryoSegObjectPtr& chromosome,
                           const KaryoStatePtr& state) {
   const ImgIBox2 place = state->KaryBBox(chromosome);
-  ImgPolygonPtr polygon = Shifted(drawing, -place.xMin, -place.yMin);
+  const ImgPolygonPtr upright = Shifted(drawing, -place.xMin, -place.yMin);
   const ImgAffineTransformPtr transform = FromUpright(chromosome);
+  // Of floats whatever the drawing's vertices are, so that a chain code's whole pixels can turn.
+  ImgPolygonPtr polygon(upright.NumPoints());
   for (int i = 0; i < polygon.NumPoints(); ++i) {
-    const ImgFVertex2 point = ImgCall(ImgAffineTransformVertexF2, transform, polygon.GetPoint(i));
+    const ImgFVertex2 point = ImgCall(ImgAffineTransformVertexF2, transform, upright.GetPoint(i));
     polygon.SetPoint(i, point.vtX, point.vtY);
   }
 

@@ -26,8 +26,6 @@ final class JImgPolygonDrawingTest extends SpreadFixture {
         Vertices(steps));
     assertEquals("12345678", steps.ChainCodeString());
     assertEquals("11", Polygon(0, 0, 0.2f, 0, 2, 0).ChainCodeString());
-    AssertEngineFails("Problem at ImageLib C++ interface",
-        () -> Classified().native_repTrim(Keep(new JImgPolygon(0, 0, "1111"))));
   }
 
   @Test

@@ -49,6 +49,21 @@ TEST(Trim, LeavesTheStateAloneForADrawingOfTooManyVertices) {
   EXPECT_TRUE((state | KaryoTransTrim(Padded(across, kKaryoMaxDrawingVertices + 1), kAll)) == state);
 }
 
+TEST(Trim, CutsAlongAChainCodeAsAlongTheSameLineOfFloats) {
+  const KaryoStatePtr state =
+      Changed(StateOf({ImgDomainObjectPtr(12, 70, 100, 100)}),
+              [](const KaryoSegObjectPtr& object, int) { return object->RepRotationAngle(0.3f, true); });
+  const ImgIBox2 place = state->KaryBBox(Nth(state, 0));
+  const int middle = (place.yMin + place.yMax) / 2, width = place.xMax - place.xMin + 10;
+  const ImgPolygonPtr chain(At(place.xMin - 5, middle), std::string(width, '1'));
+  const KaryoStatePtr byChain = state | KaryoTransTrim(chain, kAll);
+  const KaryoStatePtr byFloats =
+      state | KaryoTransTrim(Stroke({At(place.xMin - 5, middle), At(place.xMin - 5 + width, middle)}), kAll);
+  ASSERT_EQ(byChain->NumSegObjects(), 2);
+  ASSERT_EQ(byFloats->NumSegObjects(), 2);
+  for (int n = 0; n < 2; ++n) EXPECT_EQ(Nth(byChain, n)->MetaBBox(), Nth(byFloats, n)->MetaBBox()) << n;
+}
+
 TEST(Join, UnitesThePolygonWithTheSelectedObjectsThatItTouches) {
   const KaryoStatePtr state = Chromosomes(3);
   const KaryoTransJoinObjects bridge(Loop({15, 20, 34, 24}));
