@@ -32,13 +32,22 @@ Grey Converted(ImgPixelV pixel) {
   return converted.value.As<Grey>();
 }
 
-/// Replaces each value of a 2-D or empty object by `map(value)`, where `map` is `makeMap<Grey>()`.
+enum class MapOrder { kScanFirst, kMapFirst };
+
+/// Replaces each value of a 2-D or empty object by `map(value)`, where `map` is `makeMap<Grey>()`. The table
+/// is asked about before the domain's type, which the scan asks either before or after the map is made.
 template <class MakeMap>
-ImgErrorNum MapValues(ImgObject* object, MakeMap&& makeMap) {
+ImgErrorNum MapValues(ImgObject* object, MakeMap&& makeMap, MapOrder order = MapOrder::kScanFirst) {
   return ImgStatusOf([&] {
     if (ImgIsEmptyObject(object)) return;
-    ImgWithGreyType(ImgRequireValues(object).GreyType(), [&]<class Grey>() {
+    const auto& domain = ImgRequireRecord<ImgIntervalDomain>(object, IMG_2D_DOMAINOBJ);
+    ImgRequire(object->values.core, IMG_ERR_VALUES_NULL);
+    const ImgGreyTable& table = ImgRequireTable(*object->values.core);
+    const auto startScan = [&] { ImgRequire(domain.HasKnownType(), IMG_ERR_DOMAIN_TYPE); };
+    ImgWithGreyType(table.GreyType(), [&]<class Grey>() {
+      if (order == MapOrder::kScanFirst) startScan();
       auto map = makeMap.template operator()<Grey>();
+      startScan();
       for (auto [line, left, pixels] : ImgGreyRuns<Grey>(*object))
         for (Grey& value : pixels) value = static_cast<Grey>(map(value));
     });
@@ -75,16 +84,19 @@ auto NumberMap(LinearMap map, bool dither) {
 
 ImgErrorNum ImgGreySetRange(ImgObject* object, ImgPixelV min, ImgPixelV max, ImgPixelV newMin,
                             ImgPixelV newMax, int dither) {
-  return MapValues(object, [&]<class Grey>() {
-    if constexpr (std::same_as<Grey, ImgRgba>) {
-      // Packed colours whatever their types say.
-      const auto colour = [](ImgPixelV pixel) { return pixel.value.As<ImgRgba>(); };
-      return ColourMap(colour(min), colour(max), colour(newMin), colour(newMax));
-    } else {
-      constexpr auto number = Converted<double>;
-      return NumberMap<Grey>({number(min), number(max), number(newMin), number(newMax)}, dither);
-    }
-  });
+  return MapValues(
+      object,
+      [&]<class Grey>() {
+        if constexpr (std::same_as<Grey, ImgRgba>) {
+          // Packed colours whatever their types say.
+          const auto colour = [](ImgPixelV pixel) { return pixel.value.As<ImgRgba>(); };
+          return ColourMap(colour(min), colour(max), colour(newMin), colour(newMax));
+        } else {
+          constexpr auto number = Converted<double>;
+          return NumberMap<Grey>({number(min), number(max), number(newMin), number(newMax)}, dither);
+        }
+      },
+      MapOrder::kMapFirst);
 }
 
 ImgErrorNum ImgGreyNormalise(ImgObject* object, int dither) {

@@ -154,4 +154,27 @@ TEST(ImgGreyRange, AnArgumentOfAnUnknownTypeIsRefusedAndChangesNothing) {
   EXPECT_EQ(refused(IMG_GREY_RGBA, ImgGreySetValue, unknown), std::pair(IMG_ERR_VALUES_TYPE, Values{3, 5}));
 }
 
+TEST(ImgGreyRange, ChangesAskAboutTheTableBeforeTheDomainAndTheRangeAlsoAboutItsArguments) {
+  const ImgPixelV unknown{ImgGreyType{6}, ImgGreyValueUnion(7)}, one = ImgPixel(1), nine = ImgPixel(9);
+  const auto error = [](int tableType, auto operation, auto... arguments) {
+    const Object image = Image(IMG_GREY_UBYTE, {{3, 5}});
+    image->domain->type = 7;
+    image->values->type = tableType;
+    return operation(image.Get(), arguments...);
+  };
+  constexpr int kTiled = 10 * IMG_GREY_TAB_TILED + IMG_GREY_UBYTE,
+                kRagged = 10 * IMG_GREY_TAB_RAGR + IMG_GREY_UBYTE;
+  const std::pair<ImgErrorNum, ImgErrorNum> cases[] = {
+      {error(kTiled, ImgGreySetValue, one), IMG_ERR_VALUES_TYPE},
+      {error(kTiled, ImgGreyInvertMinMax, one, nine), IMG_ERR_VALUES_TYPE},
+      {error(kTiled, ImgGreySetRange, one, nine, one, nine, 0), IMG_ERR_VALUES_TYPE},
+      {error(kRagged, ImgGreySetValue, unknown), IMG_ERR_DOMAIN_TYPE},
+      {error(kRagged, ImgGreyInvertMinMax, unknown, nine), IMG_ERR_DOMAIN_TYPE},
+      {error(kRagged, ImgGreySetRange, unknown, nine, one, nine, 0), IMG_ERR_VALUES_TYPE},
+      {error(kRagged, ImgGreySetRange, one, one, one, nine, 0), IMG_ERR_FLOAT_DATA},
+      {error(kRagged, ImgGreySetRange, one, nine, one, nine, 0), IMG_ERR_DOMAIN_TYPE},
+  };
+  for (const auto& entry : cases) EXPECT_EQ(entry.first, entry.second) << "case " << &entry - cases;
+}
+
 }  // namespace
