@@ -1,7 +1,18 @@
 #include "Transformers/KaryoHandle.h"
 
-#include <cassert>
 #include <utility>
+
+#include "Utils/KaryoImgUtils.h"
+
+namespace {
+
+/// Only a caller's own index can be outside the ring; it is refused in every build, with the text that an
+/// assertion would print.
+void RequireInRing(int index, const char* text) {
+  if (index < 0 || index >= KaryoHandle::kMaxUndoStates) KaryoImgUtils::Fail(text);
+}
+
+}  // namespace
 
 void KaryoHandle::LockForUndo(const std::string& text) {
   fLockText = text;
@@ -44,11 +55,15 @@ std::string KaryoHandle::RedoText() const {
 int KaryoHandle::Mod(int a, int b) { return a % b < 0 ? a % b + b : a % b; }
 
 void KaryoHandle::Advance(int* ix) {
-  assert(*ix >= 0 && *ix < kMaxUndoStates);
+  RequireInRing(*ix,
+                "Transformers/KaryoHandle:110: static void KaryoHandle::Advance(int*): "
+                "Assertion `*ix >= 0 && *ix < kMaxUndoStates' failed.");
   *ix = Mod(*ix + 1, kMaxUndoStates);
 }
 
 void KaryoHandle::Retreat(int* ix) {
-  assert(*ix >= 0 && *ix < kMaxUndoStates);
+  RequireInRing(*ix,
+                "Transformers/KaryoHandle:117: static void KaryoHandle::Retreat(int*): "
+                "Assertion `*ix >= 0 && *ix < kMaxUndoStates' failed.");
   *ix = Mod(*ix - 1, kMaxUndoStates);
 }

@@ -49,7 +49,7 @@ class KaryoHandle {
   /// The remainder that is never negative.
   static int Mod(int a, int b);
 
-  /// One step around the ring.
+  /// One step around the ring. An index outside it throws, in every build.
   static void Advance(int* ix);
   static void Retreat(int* ix);
 

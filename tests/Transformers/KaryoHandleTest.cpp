@@ -1,6 +1,7 @@
 #include "Transformers/Edits.h"
 #include "Transformers/KaryoHandle.h"
 #include "Transformers/KaryoTransMicroMove.h"
+#include "support/Thrown.h"
 
 namespace {
 
@@ -57,6 +58,26 @@ TEST(UndoRing, AFailedEditIsReportedAndKeepsTheStateAndTheLock) {
   EXPECT_TRUE(handle.Apply(kStepRight));
   EXPECT_EQ(handle.UndoText(), "pending");
   EXPECT_FALSE(KaryoHandle().Apply(kStepRight));
+}
+
+TEST(UndoRing, StepsAroundTheRingAndRefusesAnIndexOutsideIt) {
+  for (auto [index, next, previous] : {std::array{0, 1, 4}, std::array{4, 0, 3}}) {
+    int forth = index, back = index;
+    KaryoHandle::Advance(&forth);
+    KaryoHandle::Retreat(&back);
+    EXPECT_EQ(forth, next);
+    EXPECT_EQ(back, previous);
+  }
+  for (int index : {-1, KaryoHandle::kMaxUndoStates, INT_MIN}) {
+    int unchanged = index;
+    EXPECT_FAILS(KaryoHandle::Advance(&unchanged),
+                 "Transformers/KaryoHandle:110: static void KaryoHandle::Advance(int*): "
+                 "Assertion `*ix >= 0 && *ix < kMaxUndoStates' failed.");
+    EXPECT_FAILS(KaryoHandle::Retreat(&unchanged),
+                 "Transformers/KaryoHandle:117: static void KaryoHandle::Retreat(int*): "
+                 "Assertion `*ix >= 0 && *ix < kMaxUndoStates' failed.");
+    EXPECT_EQ(unchanged, index);
+  }
 }
 
 }  // namespace
