@@ -198,16 +198,15 @@ class KaryoMetaphase : public KaryoImmutable<KaryoMetaphase> {
   bool EqBackgroundCorrectedMetaphaseImage(const KaryoMetaphase& other) const;
   bool EqRegisteredPlanes(const KaryoMetaphase& other) const;
   bool EqMFISHDomain(const KaryoMetaphase& other) const;
+  bool EqMFISHCodingImage(const KaryoMetaphase& other) const;
 
  private:
   /// Takes the table, or a substitute if it is empty or does not fit the planes.
   void AdoptMFISHTable(const KaryoMFISHTablePtr& table);
 
   float MorphologyRadius() const;
+  /// An object of type kOther with this metaphase's filters and coding image.
   KaryoSegObjectPtr UntypedObject(const ImgDomainObjectPtr& domain) const;
-
-  /// The object with this metaphase's filters and coding image.
-  KaryoSegObjectPtr WithOwnSettings(const KaryoSegObjectPtr& object) const;
 
   ImgCompoundArrayPtr fPlanes;
   std::vector<KaryoSegObjectPtr> fSegObjects;

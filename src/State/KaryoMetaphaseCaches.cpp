@@ -27,8 +27,9 @@ void KaryoMetaphase::MergeCache(const KaryoMetaphasePtr& a, const KaryoMetaphase
         When(&M::EqCorrectedCounterImage,             &M::fCorrectedCounterImage),
         When(&M::EqCorrectedCounterHistogram,         &M::fCorrectedCounterHistogram),
         When(&M::EqThresholdLevel,                    &M::fAutoThresholdLevel),
-        When(&M::EqThresholdDomain,                   &M::fThresholdDomain, &M::fThresholdDomainArea),
-        When(&M::EqAutoUntypedObjects,                &M::fAutoUntypedObjects, &M::fMedianAutoObjectArea),
+        When(&M::EqThresholdDomain,                   &M::fThresholdDomain, &M::fThresholdDomainArea,
+                                                      &M::fMedianAutoObjectArea),
+        When(&M::EqAutoUntypedObjects,                &M::fAutoUntypedObjects),
         When(&M::EqBackgroundCorrectedMetaphaseImage, &M::fBackgroundCorrectedMetaphaseImage),
         When(&M::EqRegisteredPlanes,                  &M::fRegisteredPlanes),
         When(&M::EqMFISHDomain,                       &M::fMFISHDomain));
@@ -93,7 +94,14 @@ bool KaryoMetaphase::EqThresholdDomain(const KaryoMetaphase& other) const {
 }
 
 bool KaryoMetaphase::EqAutoUntypedObjects(const KaryoMetaphase& other) const {
-  return EqThresholdDomain(other);
+  // The candidates carry the filters and, in M-FISH mode, the coding image; their areas do not.
+  return EqThresholdDomain(other) && fPlaneFilterIndices == other.fPlaneFilterIndices &&
+         (!IsMFISHMode() || EqMFISHCodingImage(other));
+}
+
+bool KaryoMetaphase::EqMFISHCodingImage(const KaryoMetaphase& other) const {
+  // An analysis that is still to be made would be another one.
+  return fMFISHAnalysis && fMFISHAnalysis == other.fMFISHAnalysis && fMFISHMethod == other.fMFISHMethod;
 }
 
 bool KaryoMetaphase::EqMFISHTable(const KaryoMetaphase& other) const {

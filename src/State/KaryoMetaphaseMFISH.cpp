@@ -125,6 +125,7 @@ KaryoMetaphasePtr KaryoMetaphase::RepPlaneMeanings(int counterstain,
   // Only now, so that the new analysis finds the registered planes carried over.
   if (fluorPlanes != fFluorPlanes) {
     result->fMFISHAnalysis = {};
+    Forget(result->fAutoUntypedObjects);  // They were coded by the old analysis.
     result->fMFISHAnalysis = result->UpToDateMFISH();
     MergeCache(Self(), result);
   }

@@ -127,13 +127,11 @@ const std::vector<KaryoSegObjectPtr>& KaryoMetaphase::AutoUntypedObjects() const
 }
 
 KaryoSegObjectPtr KaryoMetaphase::UntypedObject(const ImgDomainObjectPtr& domain) const {
-  return WithOwnSettings(new KaryoSegObject(fPlanes, CorrectedCounterImage(), domain, fEnhancementCache,
-                                            KaryoSegObject::kOther));
-}
-
-KaryoSegObjectPtr KaryoMetaphase::WithOwnSettings(const KaryoSegObjectPtr& object) const {
-  const KaryoSegObjectPtr filtered = object->RepAllFilterParams(fPlaneFilterIndices);
-  return IsMFISHMode() ? filtered->RepMFISHMetaphaseCoding(MFISHCodingImage()) : filtered;
+  const KaryoSegObjectPtr object =
+      KaryoSegObjectPtr(new KaryoSegObject(fPlanes, CorrectedCounterImage(), domain, fEnhancementCache,
+                                           KaryoSegObject::kOther))
+          ->RepAllFilterParams(fPlaneFilterIndices);
+  return IsMFISHMode() ? object->RepMFISHMetaphaseCoding(MFISHCodingImage()) : object;
 }
 
 KaryoSegObjectPtr KaryoMetaphase::NewObject(const ImgDomainObjectPtr& domain) const {
@@ -156,10 +154,9 @@ KaryoMetaphasePtr KaryoMetaphase::RepAutoReThreshold() const {
 }
 
 KaryoMetaphasePtr KaryoMetaphase::RepSegment() const {
-  // Candidates that were carried over can date from before a change of filter or coding.
   std::vector<KaryoSegObjectPtr> typed;
   for (const auto& candidate : AutoUntypedObjects())
-    typed.push_back(WithOwnSettings(candidate->RepType(ObjectType(candidate))));
+    typed.push_back(candidate->RepType(ObjectType(candidate)));
   Forget(fAutoUntypedObjects, fThresholdDomain);
 
   return With([&](auto& copy) {

@@ -97,10 +97,13 @@ TEST(KaryoMetaphaseSegmentation, MakesNoObjectOfNothingOrOutsideTheCounterstain)
     EXPECT_FAILS(metaphase->NewObject(domain), "Assertion in KaryoLib: KaryoMetaphase::NewObject");
 }
 
-TEST(KaryoMetaphaseSegmentation, GivesCarriedCandidatesThePresentFilters) {
+TEST(KaryoMetaphaseSegmentation, GivesCandidatesAndObjectsThePresentFilters) {
   const auto metaphase = Stained(PixelsOf(Rectangle({2, 2, 6, 6}).Get()), 10, 10);
-  const KaryoSegObjectTok token = metaphase->AutoUntypedObjects()[0]->Token();
-  const auto object = metaphase->RepFilterParams(0, 4)->RepSegment()->Object(token);
+  ASSERT_EQ(metaphase->AutoUntypedObjects().size(), 1u);
+  const auto filtered = metaphase->RepFilterParams(0, 4);
+  const KaryoSegObjectPtr candidate = filtered->AutoUntypedObjects()[0];
+  EXPECT_EQ(candidate->RepAllFilterParams({4}), candidate);
+  const KaryoSegObjectPtr object = filtered->RepSegment()->SegObjects()[0];
   EXPECT_EQ(object->RepAllFilterParams({4}), object);
 }
 

@@ -60,11 +60,19 @@ auto Contents(const KaryoMetaphase& m) {
        {m.ThresholdLevel(), m.ThresholdSensibleMax(), m.ThresholdDomainArea(), m.MedianAutoObjectArea(),
         m.NumSelectedObjects(), m.MFISHDomain().Area(), m.counterstainPlane().xMin})
     numbers.push_back(number);
-  for (const auto& object : m.AutoUntypedObjects()) numbers.push_back(object->Area());
+  // A candidate also shows the filters and the coding that it took from its metaphase.
+  std::vector<std::vector<double>> candidatePixels;
+  for (const auto& object : m.AutoUntypedObjects()) {
+    numbers.push_back(object->Area());
+    numbers.push_back(object->MajorityMFISHClass());
+    const ImgCompoundArrayPtr planes = object->MetaImage();
+    for (int i = 0; i < planes.Size(); ++i) candidatePixels.push_back(ValueList(planes.Elem(i).Get()));
+  }
   for (const auto& object : m.ChromsInOrder())
     numbers.push_back(object->Area() * (object->IsSelected() ? -1 : 1));
   for (KaryoSegObjectTok token : m.SegObjectTokens()) numbers.push_back(m.Object(token)->Area());
-  return std::tuple(numbers, ValueList(m.CorrectedCounterImage().Get()), PixelsOf(m.ThresholdDomain().Get()));
+  return std::tuple(numbers, candidatePixels, ValueList(m.CorrectedCounterImage().Get()),
+                    PixelsOf(m.ThresholdDomain().Get()));
 }
 
 /// One letter for each record that the two metaphases share.
@@ -89,7 +97,9 @@ TEST(KaryoMetaphase, CarriesExactlyTheValidCachesAndAnswersAsIfFresh) {
     const char* shared;
     bool keepsLayout;
   } kCases[] = {
-      {[](auto& m) { return m->RepFilterParams(0, 2); }, "rbchtud", true},
+      {[](auto& m) { return m->RepFilterParams(0, 2); }, "rbcht.d", true},
+      {[](auto& m) { return m->RepMFISHState(m->MFISHState(), KaryoMFISHAnalysis::kMFISHMidpoint); },
+       "rbcht.d", true},
       {[](auto& m) { return m->RepAutoReThreshold(); }, "rbchtud", true},
       {[&](auto& m) { return Edited(m, 1, select); }, "rbchtud", true},
       {[&](auto& m) { return Edited(m, 1, discard); }, "rbchtu.", false},
