@@ -100,6 +100,12 @@ TEST(KaryoMetaphase, CarriesExactlyTheValidCachesAndAnswersAsIfFresh) {
       {[](auto& m) { return m->RepFilterParams(0, 2); }, "rbcht.d", true},
       {[](auto& m) { return m->RepMFISHState(m->MFISHState(), KaryoMFISHAnalysis::kMFISHMidpoint); },
        "rbcht.d", true},
+      {[](auto& m) {
+         const auto coded = m->RepMFISHState(m->MFISHState(), KaryoMFISHAnalysis::kMFISHMidpoint);
+         coded->AutoUntypedObjects();
+         return coded->RepPlaneMeanings(5, {1, 0, 2, 3, 4});
+       },
+       "rbcht.d", true},
       {[](auto& m) { return m->RepAutoReThreshold(); }, "rbchtud", true},
       {[&](auto& m) { return Edited(m, 1, select); }, "rbchtud", true},
       {[&](auto& m) { return Edited(m, 1, discard); }, "rbchtu.", false},
