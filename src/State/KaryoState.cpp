@@ -4,27 +4,33 @@
 
 #include "ImageLib/Img/Model/ImgMeasure.h"
 #include "ImageLib/Img/Model/ImgRounding.h"
+#include "ImageLib/Img/Model/ImgShift.h"
 #include "Utils/KaryoImgUtils.h"
 
 namespace {
 
 constexpr double kBrightBackgroundLevel = 255;
 
-void SetBackgrounds(const ImgCompoundArrayPtr& planes, double level) {
-  for (int i = 0; i < planes.Size(); ++i) {
+/// An array of the analysis's own, so that neither the caller nor another analysis reaches it: each plane is
+/// a new head over the same pixels, with its own background.
+ImgCompoundArrayPtr OwnPlanes(const ImgCompoundArrayPtr& planes, double level) {
+  return ImgCompoundArrayPtr::Of(planes.Size(), [&](int i) {
     const ImgRectangularImagePtr plane(planes.Elem(i));
     ImgPixelV background;
     KaryoImgUtils::SetPixelV(&background, plane.PixelType(), level);
-    ImgSetBackground(plane.Get(), background);
-  }
+    const auto head = ImgCall<ImgRectangularImagePtr>(ImgShiftObject, plane, 0, 0, 0);
+    KaryoImgUtils::CheckImgErr(ImgSetBackground(head.Get(), background));
+    return head;
+  });
 }
 
 }  // namespace
 
 KaryoState::KaryoState(const ImgCompoundArrayPtr& planes, KaryoMetaphase::ImageSenseTag sense,
                        const KaryoLayoutConfigPtr& config, const std::string* mfishTable) {
-  SetBackgrounds(planes, sense == KaryoMetaphase::kBrightBackground ? kBrightBackgroundLevel : 0);
-  fMetaphase = new KaryoMetaphase(planes, sense, mfishTable);
+  fMetaphase = new KaryoMetaphase(
+      OwnPlanes(planes, sense == KaryoMetaphase::kBrightBackground ? kBrightBackgroundLevel : 0), sense,
+      mfishTable);
   fKaryotypeLayoutConfig = config ? config : KaryoLayoutConfigPtr(new KaryoLayoutConfig(0));
 }
 

@@ -17,9 +17,10 @@ using KaryoStatePtr = ImgSmartPtr<KaryoState>;
 
 class KaryoState : public KaryoImmutable<KaryoState> {
  public:
-  /// A state without objects. It shares the planes, which must be rectangular images, and sets their
-  /// backgrounds: 255 for a bright background, else 0. An empty `config` stands for layout 0, and
-  /// `mfishTable`, the text of a probe table, may be null.
+  /// A state without objects. It shares the pixels of the planes, which must be rectangular images, but
+  /// holds an array of its own with a new head for each plane, whose background is 255 for a bright
+  /// background and else 0: the caller's array and planes stay as they were. An empty `config` stands for
+  /// layout 0, and `mfishTable`, the text of a probe table, may be null.
   KaryoState(const ImgCompoundArrayPtr& planes, KaryoMetaphase::ImageSenseTag sense,
              const KaryoLayoutConfigPtr& config, const std::string* mfishTable);
 

@@ -85,8 +85,9 @@ final class JImgWrapperTest extends Fixture {
     array.SetElem(0, fShorts);
     JKaryoState state = Keep(JKaryoState.native_newFromImage(array, 0, 0, null));
     JImgCompoundArray shared = Keep(state.native_getMetaphaseImage());
-    assertTrue(array.equals(shared) && array.hashCode() == shared.hashCode());
-    assertNotEquals(array, Keep(new JImgCompoundArray(1, JImgObject.k2DDomainObject)));
+    JImgCompoundArray again = Keep(state.native_getMetaphaseImage());
+    assertTrue(again.equals(shared) && again.hashCode() == shared.hashCode());
+    assertNotEquals(array, shared);
 
     JImgPolygon outline = Outline(0, 0, 5, 5);
     var boundary = Keep(new JImgBoundList(outline));

@@ -5,6 +5,7 @@
 #include "ImageLib/Img/Model/ImgMeasure.h"
 #include "Karyograms.h"
 #include "State/KaryoState.h"
+#include "Utils/KaryoImgUtils.h"
 #include "support/Thrown.h"
 
 namespace {
@@ -15,16 +16,57 @@ KaryoStatePtr WithObjects(const KaryoStatePtr& state, const std::vector<KaryoSeg
   return state->RepMetaphase(state->Metaphase()->RepSegObjects(objects));
 }
 
-TEST(KaryoState, StartsEmptyOnTheFirstLayoutAndSetsThePlanesBackground) {
+int BackgroundOf(const ImgObjectPtr& plane) {
+  return ImgPixelAs<int>(ImgGetBackground(plane.Get(), nullptr));
+}
+
+ImgObjectPtr OwnPlane(const KaryoStatePtr& state) { return state->Metaphase()->MetaphaseImage().Elem(0); }
+
+TEST(KaryoState, StartsEmptyOnTheFirstLayoutWithPlanesOfItsOwnOverTheSamePixels) {
   const Object plane = Image(IMG_GREY_UBYTE, {{1, 2}});
-  const auto background = [&] { return ImgPixelAs<int>(ImgGetBackground(plane.Get(), nullptr)); };
-  const KaryoStatePtr state = NewState(PlanesOf(plane), KaryoMetaphase::kBrightBackground);
-  EXPECT_EQ(background(), 255);
+  KaryoImgUtils::CheckImgErr(ImgSetBackground(plane.Get(), ImgPixel(7)));
+  const ImgCompoundArrayPtr planes = PlanesOf(plane);
+  const KaryoStatePtr state = NewState(planes, KaryoMetaphase::kBrightBackground);
+  EXPECT_EQ(BackgroundOf(OwnPlane(state)), 255);
   EXPECT_EQ(state->NumSegObjects(), 0);
   EXPECT_EQ(state->KaryotypeLayout()->KarySize(), (ImgIVertex2{597, 798}));
-  NewState(PlanesOf(plane), KaryoMetaphase::kDarkBackgroundNoMFISH);
-  EXPECT_EQ(background(), 0);
+  EXPECT_EQ(BackgroundOf(OwnPlane(NewState(planes, KaryoMetaphase::kDarkBackgroundNoMFISH))), 0);
+
+  EXPECT_NE(state->Metaphase()->MetaphaseImage(), planes);
+  EXPECT_EQ(ImgRectangularImagePtr(OwnPlane(state)).Line<std::uint8_t>(0).data(),
+            ImgRectangularImagePtr(planes.Elem(0)).Line<std::uint8_t>(0).data());
+  EXPECT_EQ(BackgroundOf(planes.Elem(0)), 7);
+  EXPECT_EQ(planes.Elem(0).Get(), plane.Get());
   EXPECT_FAILS(NewState(PlanesOf(Shape({"#.#"}))), kHandleRefused);
+}
+
+TEST(KaryoState, NeitherAnotherAnalysisNorTheCallersArrayChangesAState) {
+  const Object counterstain =
+      DrawCounterstain({{40, 40, 60, 1}, {100, 40, 50, 2, 5}}, {.width = 140, .height = 90});
+  ImgCompoundArrayPtr planes = PlanesOf(counterstain);
+  const auto filtered = [](const KaryoStatePtr& state, int filter) {
+    return state->RepMetaphase(state->Metaphase()->RepFilterParams(0, filter));
+  };
+  const auto answers = [](const KaryoStatePtr& state) {
+    return std::tuple(ValueList(state->Metaphase()->EnhancedMetaphaseImage().Elem(0).Get()),
+                      ValueList(OwnPlane(state).Get()), BackgroundOf(OwnPlane(state)),
+                      state->ImageValuesAtMetaphaseCoord(XY(40, 40)));
+  };
+
+  std::vector<std::pair<KaryoStatePtr, decltype(answers({}))>> made;
+  const auto make = [&](const KaryoStatePtr& state) {
+    made.emplace_back(state, answers(state));
+    return state;
+  };
+  const KaryoStatePtr dark = make(NewState(planes));
+  const KaryoStatePtr dark3 = make(filtered(dark, 3));
+  make(filtered(make(NewState(planes, KaryoMetaphase::kBrightBackground)), 3));
+  make(filtered(dark3, 5));
+
+  const Object blank = Image(IMG_GREY_SHORT, {{0}});
+  planes.SetElem(0, ImgObjectPtr(blank.Get()));
+  make(filtered(dark3, 3));
+  for (std::size_t n = 0; n < made.size(); ++n) EXPECT_EQ(answers(made[n].first), made[n].second) << n;
 }
 
 TEST(KaryoState, KeepsItsLayoutExactlyWhileNothingMoves) {
