@@ -205,6 +205,7 @@ class KaryoMetaphase : public KaryoImmutable<KaryoMetaphase> {
   void AdoptMFISHTable(const KaryoMFISHTablePtr& table);
 
   float MorphologyRadius() const;
+
   /// An object of type kOther with this metaphase's filters and coding image.
   KaryoSegObjectPtr UntypedObject(const ImgDomainObjectPtr& domain) const;
 
