@@ -3,7 +3,8 @@ package karyo;
 /**
  * An array of image objects of one type, such as the planes of a metaphase.
  *
- * <p>An array that an analysis was given or has returned is shared with it: do not replace its elements.
+ * <p>An array that an analysis has returned is shared with it: do not replace its elements. One that it was
+ * given stays the host's, since the analysis keeps an array of its own over the same pixels.
  */
 public final class JImgCompoundArray extends JPeer {
   /**

@@ -70,8 +70,10 @@ public final class JKaryoState extends JPeer {
   public native boolean nativeEquals(JKaryoState other);
 
   /**
-   * A state without objects over shared planes; layout 0 is human, and the probe table may be null. Planes of
-   * different sizes are refused.
+   * A state without objects over the pixels of the planes, which it shares but does not write: it keeps an
+   * array of its own, with a background for each plane that its sense gives, so the host's array and planes
+   * stay as they were. Planes of different sizes are refused. Layout 0 is human, and the probe table may be
+   * null.
    *
    * <p>In M-FISH mode, six planes without a table of five fluors get the built-in probe table, with plane 5,
    * the last, as the counterstain and planes 0 to 4 as its fluors in order. Otherwise plane 0 is the
