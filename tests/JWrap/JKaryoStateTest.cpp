@@ -9,7 +9,7 @@
 
 namespace {
 
-/// A plane of zeros, of at least one pixel, with a background of 7, which every analysis replaces.
+/// A plane of zeros, of at least one pixel, with a background of 7, which no analysis gives its planes.
 Object Plane(int width, int height) {
   Object plane = Image(IMG_GREY_SHORT, std::vector(height, std::vector<double>(width)));
   EXPECT_EQ(ImgSetBackground(plane.Get(), ImgPixel(short{7})), IMG_ERR_NONE);
@@ -35,8 +35,11 @@ TEST(NewAnalysis, RefusesPlanesOfAnotherSizeBeforeTouchingAny) {
     const ImgCompoundArrayPtr array = PlanesOf(planes);
     const std::string thrown =
         Thrown([&] { NewAnalysis(array, KaryoMetaphase::kBrightBackground, 0, nullptr); });
+    if (refusal.empty()) {
+      EXPECT_EQ(thrown, "");
+      continue;
+    }
     EXPECT_EQ(thrown.substr(0, refusal.size()), refusal);
-    if (refusal.empty()) continue;
     EXPECT_TRUE(thrown.ends_with(": the planes of an analysis must be of one size")) << thrown;
     for (const Object& plane : planes) {
       if (!plane) continue;
