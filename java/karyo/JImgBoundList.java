@@ -24,14 +24,12 @@ public final class JImgBoundList extends JPeer {
   /** Whether both wrap the very same boundary. A closed wrapper equals only itself. */
   @Override
   public boolean equals(Object other) {
-    return other == this
-        || (other instanceof JImgBoundList boundary && IsOpen() && boundary.IsOpen()
-            && nativeEquals(boundary));
+    return SameRecord(this, other, JImgBoundList.class, JImgBoundList::nativeEquals);
   }
 
   @Override
   public int hashCode() {
-    return IsOpen() ? nativeHashCode() : 0;
+    return RecordHash(this::nativeHashCode);
   }
 
   @Override

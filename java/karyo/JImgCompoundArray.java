@@ -38,13 +38,12 @@ public final class JImgCompoundArray extends JPeer {
   /** Whether both wrap the very same array. A closed wrapper equals only itself. */
   @Override
   public boolean equals(Object other) {
-    return other == this
-        || (other instanceof JImgCompoundArray array && IsOpen() && array.IsOpen() && nativeEquals(array));
+    return SameRecord(this, other, JImgCompoundArray.class, JImgCompoundArray::nativeEquals);
   }
 
   @Override
   public int hashCode() {
-    return IsOpen() ? nativeHashCode() : 0;
+    return RecordHash(this::nativeHashCode);
   }
 
   @Override

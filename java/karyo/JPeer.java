@@ -1,5 +1,8 @@
 package karyo;
 
+import java.util.function.BiPredicate;
+import java.util.function.IntSupplier;
+
 /**
  * A Java object that holds a native value until it is closed.
  *
@@ -33,6 +36,23 @@ public abstract class JPeer implements AutoCloseable {
   /** Whether it has not been closed. */
   final boolean IsOpen() {
     return fPeerObj != 0;
+  }
+
+  /**
+   * The equality of wrappers whose natives compare records: identity first, and the natives only when both
+   * are open, so that nothing throws and a closed wrapper equals only itself.
+   */
+  static <T extends JPeer> boolean SameRecord(T self, Object other, Class<T> type, BiPredicate<T, T> same) {
+    if (other == self) {
+      return true;
+    }
+    return type.isInstance(other) && self.IsOpen() && type.cast(other).IsOpen()
+        && same.test(self, type.cast(other));
+  }
+
+  /** The record's hash while open, and 0 once closed. */
+  final int RecordHash(IntSupplier hash) {
+    return IsOpen() ? hash.getAsInt() : 0;
   }
 
   /** 0, which the library refuses, for null. */
