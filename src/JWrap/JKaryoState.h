@@ -44,6 +44,10 @@ struct JSwapPartners {
   KaryoSegObjectPtr fTarget;    ///< The last object of that class and rank.
 };
 
+/// The state after the selected chromosomes take a class, which the layout must hold, at a rank of it; or,
+/// with `swap` and at most one selected, after that one is exchanged with the chromosome at that place.
+KaryoStatePtr JManualClassify(const KaryoStatePtr& state, int karyClass, int rank, bool swap);
+
 /// Guards a query: `answer` is given the state.
 template <class Answer>
 auto Query(JNIEnv* env, jobject self, const char* tag, std::invoke_result_t<Answer, KaryoStatePtr> failure,

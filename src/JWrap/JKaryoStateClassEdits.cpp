@@ -12,8 +12,8 @@
 namespace {
 
 /// Inserts the selected chromosomes at a rank of a class.
-KaryoStatePtr MoveSelection(const KaryoStatePtr& state, int karyClass, int rank) {
-  return Apply(state, KaryoTransClassify(karyClass), KaryoTransRank(), KaryoTransRank(rank));
+KaryoStatePtr MoveSelection(const KaryoStatePtr& state, const KaryoTransClassify& classify, int rank) {
+  return Apply(state, classify, KaryoTransRank(), KaryoTransRank(rank));
 }
 
 KaryoStatePtr SelectOnly(const KaryoStatePtr& state, const KaryoSegObjectPtr& object) {
@@ -26,12 +26,21 @@ KaryoStatePtr SelectOnly(const KaryoStatePtr& state, const KaryoSegObjectPtr& ob
 KaryoStatePtr SwapSelection(KaryoStatePtr state, int karyClass, int rank) {
   const auto [selected, target] = JSwapPartners(state, karyClass, rank);
   if (selected->Token() == target->Token()) return state;
-  state = MoveSelection(state, karyClass, rank);
-  state = MoveSelection(SelectOnly(state, target), selected->KaryClass(), selected->KaryRank());
+  state = MoveSelection(state, KaryoTransClassify(karyClass), rank);
+  // The partner takes whatever class the selected chromosome had, also one beyond the layout, which then
+  // leaves it off the karyogram as it left the other.
+  state = MoveSelection(SelectOnly(state, target), KaryoTransClassify::Unchecked(selected->KaryClass()),
+                        selected->KaryRank());
   return SelectOnly(state, selected);
 }
 
 }  // namespace
+
+KaryoStatePtr JManualClassify(const KaryoStatePtr& state, int karyClass, int rank, bool swap) {
+  state->KaryotypeLayoutConfig()->RequireClass(karyClass);  // Before a swap looks for a partner there.
+  return swap && state->NumSelectedObjects() <= 1 ? SwapSelection(state, karyClass, rank)
+                                                  : MoveSelection(state, KaryoTransClassify(karyClass), rank);
+}
 
 jobject STATE_NATIVE(repObjectTypeSelected)(JNIEnv* env, jobject self, jint type) {
   return Edit(env, self, "repObjectTypeSelected", [&](const KaryoStatePtr& state) {
@@ -70,11 +79,8 @@ jobject STATE_NATIVE(repClassifyByMFISHMajority)(JNIEnv* env, jobject self) {
 }
 
 jobject STATE_NATIVE(repManualClassify)(JNIEnv* env, jobject self, jint karyClass, jint rank, jboolean swap) {
-  return Edit(env, self, "repManualClassify", [&](const KaryoStatePtr& state) {
-    state->KaryotypeLayoutConfig()->RequireClass(karyClass);  // Before a swap looks for a partner there.
-    return swap && state->NumSelectedObjects() <= 1 ? SwapSelection(state, karyClass, rank)
-                                                    : MoveSelection(state, karyClass, rank);
-  });
+  return Edit(env, self, "repManualClassify",
+              [&](const KaryoStatePtr& state) { return JManualClassify(state, karyClass, rank, swap); });
 }
 
 jobject STATE_NATIVE(repEndDrag)(JNIEnv* env, jobject self, jobject jpoint) {

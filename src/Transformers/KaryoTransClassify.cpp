@@ -31,6 +31,8 @@ int KaryoTransClassify::ClassBySize(int position, int numChromosomes, int numCla
   return table[position * kNumHumanChromosomes / numChromosomes];
 }
 
+KaryoTransClassify KaryoTransClassify::Unchecked(int karyClass) { return {karyClass, kManualUnchecked}; }
+
 KaryoMetaphasePtr KaryoTransClassify::DoTransform(const KaryoMetaphasePtr& metaphase,
                                                   const KaryoStatePtr& state) const {
   const KaryoLayoutConfigPtr config = state->KaryotypeLayoutConfig();

@@ -19,6 +19,10 @@ class KaryoTransClassify : public KaryoTransformer {
   explicit KaryoTransClassify(int karyClass)
       : KaryoTransformer(kSelected), fClassToSet(karyClass), fMode(kManual) {}
 
+  /// By hand, with a class that the state already holds and that can lie beyond the layout: the second half
+  /// of a swap gives the partner the class of the chromosome that it was swapped with.
+  static KaryoTransClassify Unchecked(int karyClass);
+
   /// The larger first, and of two equal ones the older.
   static bool SizeSort(const KaryoSegObjectPtr& a, const KaryoSegObjectPtr& b);
 
@@ -27,12 +31,15 @@ class KaryoTransClassify : public KaryoTransformer {
   void DoTransform(const KaryoSegObjectPtr& object, Objects* out, const KaryoStatePtr& state) const override;
 
  protected:
-  enum Mode : int { kBySize = 0, kClear = 1, kManual = 2 };
+  enum Mode : int { kBySize = 0, kClear = 1, kManual = 2, kManualUnchecked = 3 };
 
   /// For a mode that works on every object.
   explicit KaryoTransClassify(Mode mode) : KaryoTransformer(kAll), fMode(mode) {}
 
  private:
+  KaryoTransClassify(int karyClass, Mode mode)
+      : KaryoTransformer(kSelected), fClassToSet(karyClass), fMode(mode) {}
+
   int ClassBySize(int position, int numChromosomes, int numClasses) const;
 
   int fClassToSet = 0;
