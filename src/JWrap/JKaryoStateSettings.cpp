@@ -129,6 +129,7 @@ jobject STATE_NATIVE(repPlaneMeanings)(JNIEnv* env, jobject self, jint counterst
                                        jintArray jfluorPlanes) {
   return Edit(env, self, "repPlaneMeanings", [&](const KaryoStatePtr& state) {
     kStateUnit.Assert(env, jfluorPlanes, "jfluorPlanes != NULL");
+    // The metaphase itself refuses a plane that the analysis does not have, for every caller.
     return Apply(state, KaryoTransPlaneMeanings(counterstainPlane, CopyOfArray(env, jfluorPlanes)));
   });
 }

@@ -165,8 +165,9 @@ class KaryoMetaphase : public KaryoImmutable<KaryoMetaphase> {
                                   KaryoMFISHAnalysis::MethodTag method) const;
   KaryoMetaphasePtr RepDeactivateMFISH() const;
 
-  /// `fluorPlanes` holds the plane of each fluor; another list means a new analysis. A counterstain that is
-  /// no plane fails only when it is first needed.
+  /// `fluorPlanes` holds the plane of each fluor; another list means a new analysis. A counterstain or fluor
+  /// entry that is no plane is refused, in M-FISH mode and outside it; in M-FISH mode so is a list that
+  /// lacks a fluor.
   KaryoMetaphasePtr RepPlaneMeanings(int counterstain, const std::vector<int>& fluorPlanes) const;
 
   // Caches.

@@ -1,6 +1,9 @@
 // The M-FISH side of a metaphase: the probe table, the meaning and registration of the planes, the analysis.
+#include <string>
+
 #include "ImageLib/Img/Model/ImgShift.h"
 #include "State/KaryoMetaphase.h"
+#include "Utils/ImgOops.h"
 #include "Utils/KaryoImgUtils.h"
 
 namespace {
@@ -12,6 +15,13 @@ constexpr int kStandardPlanes = 6;
 constexpr int kStandardCounterstain = 5;
 
 constexpr int kAlignedImageColumns = 50;
+
+/// Throws unless `plane` is one of the `numPlanes` planes; `role` opens the text.
+void RequirePlane(const char* role, int plane, int numPlanes) {
+  if (0 <= plane && plane < numPlanes) return;
+  ThrowText(std::string(role) + " plane " + std::to_string(plane) + " lies outside the " +
+            std::to_string(numPlanes) + (numPlanes == 1 ? " plane" : " planes") + " of the analysis");
+}
 
 }  // namespace
 
@@ -116,6 +126,12 @@ KaryoMetaphasePtr KaryoMetaphase::RepDeactivateMFISH() const {
 
 KaryoMetaphasePtr KaryoMetaphase::RepPlaneMeanings(int counterstain,
                                                    const std::vector<int>& fluorPlanes) const {
+  // Checked here, where every caller passes, and not where a plane is first used: a meaning that names no
+  // plane would leave a metaphase whose segmentation and counterstain fail long after the edit that
+  // named it, and outside M-FISH mode nothing would ever read the fluor list to find out.
+  RequirePlane("Counterstain", counterstain, fPlanes.Size());
+  for (const int plane : fluorPlanes) RequirePlane("Fluor", plane, fPlanes.Size());
+
   if (counterstain == fCounterstainPlane && fluorPlanes == fFluorPlanes) return Self();
   const KaryoMetaphasePtr result = With([&](auto& copy) {
     copy.fCounterstainPlane = counterstain;

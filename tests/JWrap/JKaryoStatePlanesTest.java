@@ -1,10 +1,14 @@
 package karyo;
 
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import example.Planes;
 import example.SyntheticSpread;
+import java.awt.image.BufferedImage;
 import java.util.ArrayList;
+import java.util.Collections;
 import java.util.List;
 import java.util.stream.IntStream;
 import org.junit.jupiter.api.Test;
@@ -54,5 +58,56 @@ final class JKaryoStatePlanesTest extends SpreadFixture {
     for (Made before : made) {
       assertArrayEquals(before.answers(), Answers(before.state()), "state " + made.indexOf(before));
     }
+  }
+
+  private record Meanings(JKaryoState state, int counterstain, int[] fluors, String refusal) {}
+
+  @Test
+  void PlaneMeaningsThatNameNoPlaneAreRefusedAndTheStateStillSegments() {
+    JKaryoState one = Captured(JKaryoState.kDarkBackground, List.of(kSpread));
+    List<BufferedImage> six =
+        Collections.nCopies(6, kSpread.getSubimage(0, 0, 2 * SyntheticSpread.kCell, SyntheticSpread.kCell));
+    JKaryoState mfish = Captured(JKaryoState.kDarkBackground, six);
+    JKaryoState plain = Captured(JKaryoState.kDarkBackgroundNoMFISH, six);
+    var cases = List.of(
+        new Meanings(one, 2, new int[] {0}, "Counterstain plane 2 lies outside the 1 plane of the analysis"),
+        new Meanings(one, -1, new int[] {}, "Counterstain plane -1 lies outside the 1 plane of the analysis"),
+        new Meanings(one, 0, new int[] {7}, "Fluor plane 7 lies outside the 1 plane of the analysis"),
+        new Meanings(
+            mfish, 5, new int[] {0, 1, 2, 3, 7}, "Fluor plane 7 lies outside the 6 planes of the analysis"),
+        new Meanings(mfish, 6, new int[] {0, 1, 2, 3, 4},
+            "Counterstain plane 6 lies outside the 6 planes of the analysis"),
+        new Meanings(plain, 0, new int[] {7}, "Fluor plane 7 lies outside the 6 planes of the analysis"));
+    for (Meanings c : cases) {
+      int segmented = Keep(c.state().native_repReThreshold(-1, true, 1)).native_getNumSegObjects();
+      AssertEngineFails(c.refusal(), () -> c.state().native_repPlaneMeanings(c.counterstain(), c.fluors()));
+      JKaryoState after = Keep(c.state().native_repReThreshold(-1, true, 1));
+      assertEquals(segmented, after.native_getNumSegObjects(), c.refusal());
+      assertEquals(c.state().native_counterstainPlane(), after.native_counterstainPlane(), c.refusal());
+    }
+    // The six planes are alike, so that another counterstain finds the same chromosomes.
+    int chromosomes = Keep(mfish.native_repReThreshold(-1, true, 1)).native_getNumSegObjects();
+    assertTrue(chromosomes > 0);
+    JKaryoState moved = Keep(mfish.native_repPlaneMeanings(4, new int[] {0, 1, 2, 3, 5}));
+    assertEquals(chromosomes, Keep(moved.native_repReThreshold(-1, true, 1)).native_getNumSegObjects());
+  }
+
+  @Test
+  void AnArrayOfNoPlaneIsRefused() {
+    AssertEngineFails("The array holds no plane",
+        ()
+            -> JKaryoState.native_newFromImage(Keep(new JImgCompoundArray(0, JImgObject.k2DDomainObject)),
+                JKaryoState.kDarkBackground, 0, null));
+    JImgCompoundArray slots = Keep(new JImgCompoundArray(2, JImgObject.k2DDomainObject));
+    AssertEngineFails("The array's slots are empty: it holds no plane",
+        () -> JKaryoState.native_newFromImage(slots, JKaryoState.kDarkBackground, 0, null));
+
+    JImgCompoundArray spread = Keep(Planes.Of(List.of(kSpread)));
+    slots.SetElem(1, Keep(spread.Elem(0)));
+    AssertEngineFails("and plane 0 empty: the planes of an analysis must be of one size",
+        () -> JKaryoState.native_newFromImage(slots, JKaryoState.kDarkBackground, 0, null));
+    slots.SetElem(0, Keep(spread.Elem(0)));
+    JKaryoState state = Keep(JKaryoState.native_newFromImage(slots, JKaryoState.kDarkBackground, 0, null));
+    assertTrue(Keep(state.native_repReThreshold(-1, true, 1)).native_getNumSegObjects() > 0);
   }
 }

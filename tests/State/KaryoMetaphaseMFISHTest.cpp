@@ -68,14 +68,48 @@ TEST(KaryoMetaphaseMFISH, RebuildsTheFluorListOnlyWhenANewTableMovesTheCounterst
   EXPECT_THROW(own->RepMFISHTable("no table"), const char*);
 }
 
-TEST(KaryoMetaphaseMFISH, ChecksPlaneMeaningsWhenItNeedsThem) {
-  const auto metaphase = Metaphase(3);
-  for (const std::vector<int>& fluorPlanes : {std::vector{1}, {1, 3}, {-1, 2}})
-    EXPECT_FAILS(metaphase->RepPlaneMeanings(0, fluorPlanes), kAssertionFailed);
+TEST(KaryoMetaphaseMFISH, RefusesPlaneMeaningsThatNameNoPlane) {
+  const auto one = Metaphase(1);
+  const auto mfish = Metaphase(3);
+  const auto plain = Metaphase(6, nullptr, KaryoMetaphase::kDarkBackgroundNoMFISH);
+  const struct {
+    const KaryoMetaphasePtr& metaphase;
+    int counterstain;
+    std::vector<int> fluorPlanes;
+    std::string refusal;  // Empty when the meanings are taken.
+  } kCases[] = {
+      {one, 2, {0}, "Counterstain plane 2 lies outside the 1 plane of the analysis"},
+      {one, -1, {}, "Counterstain plane -1 lies outside the 1 plane of the analysis"},
+      {one, 0, {1}, "Fluor plane 1 lies outside the 1 plane of the analysis"},
+      {one, 0, {0, -1}, "Fluor plane -1 lies outside the 1 plane of the analysis"},
+      {one, 0, {0, 0}, ""},
+      {mfish, 3, {1, 2}, "Counterstain plane 3 lies outside the 3 planes of the analysis"},
+      {mfish, -1, {7}, "Counterstain plane -1 lies outside the 3 planes of the analysis"},
+      {mfish, 0, {1, 3}, "Fluor plane 3 lies outside the 3 planes of the analysis"},
+      {mfish, 0, {-1, 2}, "Fluor plane -1 lies outside the 3 planes of the analysis"},
+      {mfish, 0, {1, 5, -2}, "Fluor plane 5 lies outside the 3 planes of the analysis"},
+      {mfish, 0, {1}, kAssertionFailed},  // A fluor without a plane.
+      {mfish, 2, {1, 0}, ""},
+      {plain, 0, {1, 2, 3, 4, 7}, "Fluor plane 7 lies outside the 6 planes of the analysis"},
+      {plain, 6, {}, "Counterstain plane 6 lies outside the 6 planes of the analysis"},
+      {plain, 5, {0, 1, 2, 3, 4}, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(&c - kCases);
+    if (!c.refusal.empty()) {
+      EXPECT_FAILS(c.metaphase->RepPlaneMeanings(c.counterstain, c.fluorPlanes), c.refusal);
+      continue;
+    }
+    const auto taken = c.metaphase->RepPlaneMeanings(c.counterstain, c.fluorPlanes);
+    EXPECT_NE(taken, c.metaphase);
+    EXPECT_TRUE(HasMeanings(taken, c.counterstain, c.fluorPlanes));
+    EXPECT_EQ(Thrown([&] { taken->counterstainPlane(); }), "");
+  }
 
-  const auto astray = metaphase->RepPlaneMeanings(3, {1, 2});
-  EXPECT_EQ(astray->MFISHState(), metaphase->MFISHState());
-  EXPECT_FAILS(astray->ThresholdLevel(), kHandleRefused);
+  // A new counterstain alone keeps the analysis.
+  const auto moved = mfish->RepPlaneMeanings(2, {1, 2});
+  EXPECT_EQ(moved->MFISHState(), mfish->MFISHState());
+  EXPECT_EQ(Thrown([&] { moved->ThresholdLevel(); }), "");
 }
 
 TEST(KaryoMetaphaseMFISH, RegistersThePlanesUnlessTheTableForbidsIt) {
