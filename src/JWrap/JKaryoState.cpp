@@ -1,7 +1,9 @@
 // The life of a JKaryoState.
 #include "JWrap/JKaryoState.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ranges>
 #include <string>
 
 #include "Utils/ImgOops.h"
@@ -10,16 +12,21 @@ namespace {
 
 constexpr JConstructor kState{KARYO_ENGINE_PATH "JKaryoState", "(J)V", "JKaryoState_clazz != NULL"};
 
+bool IsEmpty(const ImgRectangularImagePtr& plane) { return !plane.Get() || plane->type == IMG_EMPTY_OBJ; }
+
 /// "W x H pixels", or "empty" for an empty slot or object.
 std::string SizeOf(const ImgRectangularImagePtr& plane) {
-  if (!plane.Get() || plane->type == IMG_EMPTY_OBJ) return "empty";
+  if (IsEmpty(plane)) return "empty";
   const ImgIBox2 box = plane.Box();
   return std::to_string(box.Width()) + " x " + std::to_string(box.Height()) + " pixels";
 }
 
-/// Registration and coding compare planes pixel by pixel, so planes of another size give nonsense.
-void RequirePlanesOfOneSize(const ImgCompoundArrayPtr& planes) {
-  if (planes.Size() == 0) return;
+/// An analysis needs a plane to segment, and registration and coding compare planes pixel by pixel, so
+/// planes of another size give nonsense. Both are told here, before anything is made of the planes.
+void RequirePlanes(const ImgCompoundArrayPtr& planes) {
+  if (planes.Size() == 0) ThrowText("The array holds no plane");
+  if (std::ranges::all_of(std::views::iota(0, planes.Size()), [&](int i) { return IsEmpty(planes.Elem(i)); }))
+    ThrowText("The array's slots are empty: it holds no plane");
   const std::string first = SizeOf(planes.Elem(0));
   for (int i = 1; i < planes.Size(); ++i) {
     if (const std::string size = SizeOf(planes.Elem(i)); size != first)
@@ -77,7 +84,7 @@ JSwapPartners::JSwapPartners(const KaryoStatePtr& state, int karyClass, int rank
 
 KaryoStatePtr NewAnalysis(const ImgCompoundArrayPtr& planes, KaryoMetaphase::ImageSenseTag sense, int layout,
                           const std::string* table) {
-  RequirePlanesOfOneSize(planes);
+  RequirePlanes(planes);
   const KaryoLayoutConfigPtr config(new KaryoLayoutConfig(layout));
   return KaryoStatePtr(new KaryoState(planes, sense, config, table));
 }

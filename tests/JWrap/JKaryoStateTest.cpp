@@ -28,6 +28,7 @@ TEST(NewAnalysis, RefusesPlanesOfAnotherSizeBeforeTouchingAny) {
       {{{6, 5}, {1, 1}, {8, 1}, {6, 5}, {6, 5}, {6, 5}},
        "Plane 1 is 1 x 1 pixels, and plane 0 6 x 5 pixels: "},
       {{{4, 3}, {0, 0}}, "Plane 1 is empty, and plane 0 4 x 3 pixels: "},
+      {{{0, 0}, {4, 3}, {4, 3}}, "Plane 1 is 4 x 3 pixels, and plane 0 empty: "},
   };
   for (const auto& [sizes, refusal] : cases) {
     std::vector<Object> planes;
@@ -46,6 +47,20 @@ TEST(NewAnalysis, RefusesPlanesOfAnotherSizeBeforeTouchingAny) {
       EXPECT_EQ(ImgPixelAs<int>(ImgGetBackground(plane.Get(), nullptr)), 7) << thrown;
       EXPECT_EQ(plane->linkcount, 2) << "held by the test and the array alone";
     }
+  }
+}
+
+TEST(NewAnalysis, RefusesAnArrayThatHoldsNoPlane) {
+  const struct {
+    int slots;
+    std::string refusal;
+  } cases[] = {{0, "The array holds no plane"},
+               {1, "The array's slots are empty: it holds no plane"},
+               {3, "The array's slots are empty: it holds no plane"}};
+  for (const auto& [slots, refusal] : cases) {
+    const ImgCompoundArrayPtr array = PlanesOf(std::vector<Object>(slots));
+    for (const auto sense : {KaryoMetaphase::kDarkBackground, KaryoMetaphase::kBrightBackground})
+      EXPECT_FAILS(NewAnalysis(array, sense, 0, nullptr), refusal) << slots << " slots";
   }
 }
 
