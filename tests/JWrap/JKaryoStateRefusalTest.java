@@ -154,6 +154,45 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
   }
 
   @Test
+  void ASwapHandsThePartnerAClassFromBeyondTheLayoutThatTheHostNeverNamed() {
+    JKaryoState added = Keep(fState.native_repAddObject(
+        Keep(new JImgBoundList(Outline(kBare.x, kBare.y, kBare.x + 10, kBare.y + 40))),
+        JKaryoState.kChromosome, 99, 1, 0, true, 0, 0, false));
+    List<Integer> selection = Selection(added);
+    assertEquals(1, selection.size());
+    int beyond = selection.get(0);
+    int beyondRank = added.native_getNthObjectRank(beyond);
+    int target = Follow(fState, 8, added);
+    assertEquals(List.of(99, 5, 1),
+        List.of(added.native_getNthObjectClass(beyond), added.native_getNthObjectClass(target),
+            added.native_getNthObjectRank(target)));
+    // A chromosome of a class that the layout lacks has no place on the karyogram.
+    String placeless =
+        assertThrows(KaryoLibException.class, () -> added.native_getNthImageKaryLoc(beyond)).getMessage();
+
+    for (JKaryoState swapped : List.of(Keep(added.native_repManualClassify(5, 1, true)),
+             Keep(added.native_repEndDrag(OnKaryogram(added, target))))) {
+      int moved = Follow(added, beyond, swapped);
+      int partner = Follow(added, target, swapped);
+      assertEquals(List.of(5, 1, 99, beyondRank),
+          List.of(swapped.native_getNthObjectClass(moved), swapped.native_getNthObjectRank(moved),
+              swapped.native_getNthObjectClass(partner), swapped.native_getNthObjectRank(partner)));
+      assertEquals(List.of(moved), Selection(swapped));
+      AssertEngineFails(placeless, () -> swapped.native_getNthImageKaryLoc(partner));
+      assertEquals(moved, swapped.native_getHitKaryObject(OnKaryogram(swapped, moved), false));
+      for (int n = 0; n < added.native_getNumSegObjects(); n++) {
+        if (n == beyond || n == target) {
+          continue;
+        }
+        int now = Follow(added, n, swapped);
+        assertEquals(List.of(added.native_getNthObjectClass(n), added.native_getNthObjectRank(n)),
+            List.of(swapped.native_getNthObjectClass(now), swapped.native_getNthObjectRank(now)));
+        assertEquals(now, swapped.native_getHitKaryObject(OnKaryogram(swapped, now), false));
+      }
+    }
+  }
+
+  @Test
   void ADrawingOfTooManyVerticesChangesNothing() {
     Point middle = OnMetaphase(fState, 0);
     String across = "1".repeat(60);
