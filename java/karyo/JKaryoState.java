@@ -8,49 +8,142 @@ import java.awt.Rectangle;
  * One snapshot of an analysis. It never changes: an edit ({@code native_rep...}) returns another state, and
  * the old one stays good until it is closed, so undo is a matter of keeping it.
  *
- * <p>Close every state, image, polygon and boundary that you are handed. Three edits return the very object
- * that they were called on when they have nothing to do, and say so. A failure raises {@link
- * KaryoLibException}.
+ * <p>Close every state, image, polygon and boundary that you are handed. A failure raises {@link
+ * KaryoLibException}, and the state that was asked stays as it was.
+ *
+ * <h2>What an edit acts on</h2>
+ *
+ * Edits act on one of three things. The selection: {@link #native_repRotateSelected}, {@link
+ * #native_repHorizontalFlip}, {@link #native_repMicroMoveSelected}, {@link #native_repDeleteSelected},
+ * {@link #native_repMorphologySelected}, {@link #native_repObjectTypeSelected}, {@link
+ * #native_repManualClassify}, {@link #native_repEndDrag}, {@link #native_repMarkerSelection} and {@link
+ * #native_repStartCutOverlap}. Every object: {@link #native_repRotateAll}, the classifications {@link
+ * #native_repClassifyBySize}, {@link #native_repClassifyAll}, {@link #native_repUnClassifyAll} and {@link
+ * #native_repClassifyByMFISHMajority}, and the settings. Whatever a drawing crosses: {@link
+ * #native_repCutCluster} among the selection, or among every object without one; {@link #native_repTrim}
+ * among every chromosome on the karyogram, selected or not; {@link #native_repJoinObjects} among the
+ * selection; {@link #native_repCutOverlap} in the overlap being cut.
+ *
+ * <p>An edit that finds nothing to act on, such as a turn with nothing selected or a cut that crosses no
+ * object, returns a new state with nothing changed: another Java object, for which {@link #nativeEquals}
+ * is true. Only the clicks {@link #native_repSelectByMetaPoint} and {@link #native_repSelectByKaryPoint} and
+ * the drop {@link #native_repEndDrag} may return this very object, and they say when.
+ *
+ * <h2>Frames and units</h2>
+ *
+ * Metaphase coordinates are the columns and lines of the planes that the analysis was made of. In M-FISH
+ * mode they stay those of the counterstain as it was captured once the planes are registered, which
+ * shifts each plane by up to 10 pixels (or the probe table's own limit) onto plane 0: the objects and the
+ * coding image lie in that frame, the cursor reads each plane as it was captured, and {@link
+ * #native_counterstainPlane} tells where the counterstain lies among the registered planes. Karyogram
+ * coordinates are the pixels of the karyogram of
+ * {@link #native_getKarySize}; the upright frame is the object stood upright, with its box starting at 0,
+ * 0.
  *
  * <p>A rectangle that comes back reaches from its first pixel to its last, so its width and height are one
- * less than its count of columns and lines. In a rectangle that you pass they are the counts.
+ * less than its count of columns and lines. In a rectangle that you pass they are the counts, and so they
+ * are in {@link IdeogramInfo}.
+ *
+ * <h2>Objects and their identity</h2>
+ *
+ * An index n means something only in the state that it was read from: edits that add, delete, cut, join
+ * or rank objects renumber them. The token ({@link #native_getNthObjectTokenInt}) follows an object through
+ * every edit, but tokens count up across every analysis of the process, so they are unique only within one
+ * run of it and are no identity to store. Most queries answer for an object of any type; those of its place
+ * on the karyogram ({@link #native_getNthImageKaryLoc}, {@link #native_getHitKaryObject}, {@link
+ * #native_getCursorOverKary}, {@link #native_karySelectionRect}) know only the chromosomes.
+ *
+ * <h2>Saving an analysis</h2>
+ *
+ * The library writes no file, but an analysis can be rebuilt from what a host stores: the planes, the
+ * sense, the layout and the probe table of {@link #native_newFromImage}; the level and the aggression; any
+ * other setting that was changed (filters, plane meanings, probe table, M-FISH method, layout parameters,
+ * marker labels); and for each object, in order, its boundary ({@link #native_getNthMetaBoundary}), type,
+ * class, rank, rotation, selection, offsets and mirror. To rebuild, make a state from the planes, set the
+ * level without segmenting ({@code native_repReThreshold(level, false, aggression)}), set the other
+ * settings, and add each object with {@link #native_repAddObject}: the objects come back in their order,
+ * with their places on the metaphase and the karyogram, but with new tokens, and each angle as one that the
+ * user set.
  */
 public final class JKaryoState extends JPeer {
-  // Image senses. Three or more planes with kDarkBackground put the analysis into M-FISH mode.
+  /**
+   * Fluorescence: bright objects on a dark background. Three or more planes with this sense put the
+   * analysis into M-FISH mode, which codes each pixel by the fluors that light it.
+   */
   public static final int kDarkBackground = 0;
+
+  /** Bright field: dark objects on a bright background. Its planes are neither registered nor coded. */
   public static final int kBrightBackground = 1;
+
+  /** A dark background without M-FISH mode, however many planes there are. */
   public static final int kDarkBackgroundNoMFISH = 2;
 
-  // Object types.
+  /** An object type: a single chromosome, which has a place on the karyogram. */
   public static final int kChromosome = 0;
+
+  /** An object type: chromosomes that touch or cross, which no place on the karyogram takes. */
   public static final int kCluster = 1;
+
+  /** An object type: anything else, such as a nucleus or debris. */
   public static final int kOther = 2;
 
-  // Roles while an overlap is being cut.
+  /** The role of an object while no overlap is being cut. */
   public static final int kModalNone = 0;
+
+  /** The role of the overlap being cut. */
   public static final int kModalChosen = 1;
+
+  /** The role of an overlap from which pieces have been cut. */
   public static final int kModalCutSource = 2;
+
+  /** The role of a piece cut from the overlap. */
   public static final int kModalCutPiece = 3;
+
+  /** The role of an overlap whose last cut made nothing. */
   public static final int kModalCutFailed = 4;
+
+  /** The role of every other object while an overlap is being cut. */
   public static final int kModalInactive = 5;
 
-  // Layout parameters. The alignment is 0 by top, 1 by centromere or 2 by bottom; the others are 0 or 1.
+  /** A layout parameter: 1 to show the class labels, 0 to hide them. */
   public static final int kShowLabels = 0;
+
+  /** A layout parameter: 1 to show the ideograms, 0 to hide them. */
   public static final int kShowIdeograms = 1;
+
+  /**
+   * A layout parameter: how the chromosomes of a class are aligned, 0 by top, 1 by centromere, 2 by bottom.
+   */
   public static final int kAlignByMethod = 2;
+
+  /** A layout parameter: 1 to place the chromosomes by their centromeres, 0 not to. */
   public static final int kCentromereOption = 3;
 
-  // Morphology operations.
+  /** A morphology operation: peels a pixel off the outline; an object that falls apart becomes its pieces. */
   public static final int kErode = 0;
+
+  /** A morphology operation: adds a pixel around the outline, within the image. */
   public static final int kDilate = 1;
+
+  /** A morphology operation: fills the holes of the object. */
   public static final int kFillHoles = 2;
+
+  /** A morphology operation: splits the object where it is faintest, as the segmentation splits a cluster. */
   public static final int kAutoSplit = 3;
 
-  // Methods of coding M-FISH pixels.
+  /** An M-FISH method: no coding, every pixel 0. */
   public static final int kMFISHNone = 0;
+
+  /** An M-FISH method: each fluor is on or off across the biggest gap among the fluors' values. */
   public static final int kMFISHBiggestGap = 1;
+
+  /** An M-FISH method: a fit of one normal distribution to each probe by expectation maximisation. */
   public static final int kMFISHEMFit = 2;
+
+  /** An M-FISH method: the fit of {@link #kMFISHEMFit} with a second round. */
   public static final int kMFISHEMFit2 = 3;
+
+  /** An M-FISH method: each fluor is on above the midpoint of its range. */
   public static final int kMFISHMidpoint = 4;
 
   /** Takes over a handle. */
@@ -66,48 +159,106 @@ public final class JKaryoState extends JPeer {
   /** Returns the number of image records whose release has failed since the library was loaded. */
   private static native int native_destroy(long peer);
 
-  /** Whether both hold the very same state, as they do after an edit that changed nothing. */
+  /**
+   * Whether both hold the very same state, as they do after an edit that changed nothing. Two states of
+   * equal content that were made apart are not equal.
+   *
+   * @param other another open state
+   * @return true for the same state
+   * @throws KaryoLibException if the other state is null or closed
+   */
   public native boolean nativeEquals(JKaryoState other);
 
   /**
    * A state without objects over the pixels of the planes, which it shares but does not write: it keeps an
    * array of its own, with a background for each plane that its sense gives, so the host's array and planes
-   * stay as they were. Planes of different sizes are refused. Layout 0 is human, and the probe table may be
-   * null.
+   * stay as they were. Its first objects come from {@code native_repReThreshold(-1, true, aggression)}.
    *
    * <p>In M-FISH mode, six planes without a table of five fluors get the built-in probe table, with plane 5,
    * the last, as the counterstain and planes 0 to 4 as its fluors in order. Otherwise plane 0 is the
    * counterstain and planes 1, 2, ... hold the fluors: those of the given table when it has one fluor fewer
    * than there are planes, else those of a table of every code of that many fluors. Outside M-FISH mode
    * plane 0 is the counterstain. {@link #native_repPlaneMeanings} changes the meanings.
+   *
+   * @param planes the captured planes, one to a slot, all of one size
+   * @param sense {@link #kDarkBackground}, {@link #kBrightBackground} or {@link #kDarkBackgroundNoMFISH}
+   * @param layout the karyogram's layout, an even number from 0 to 16; 0 is human, with 24 classes
+   * @param mfishTable the M-FISH probe table in its text form, or null for the one that the planes call for;
+   *     read only in M-FISH mode
+   * @return the first state of the analysis
+   * @throws KaryoLibException if the array is null or closed, if it holds no plane ("The array holds no
+   *     plane") or only empty slots ("The array's slots are empty: it holds no plane"), if a plane differs
+   *     in size from plane 0 (the text names both sizes), if the sense or the layout is none of these, or if
+   *     the table cannot be read
    */
   public static native JKaryoState native_newFromImage(
       JImgCompoundArray planes, int sense, int layout, String mfishTable);
 
-  // The objects. An index n means something only in the state that it was read from.
+  // The objects. Each query of object n raises KaryoLibException for an n outside 0 to the number of
+  // objects - 1.
 
-  /** The number of objects of all types. */
+  /**
+   * The number of objects of all types.
+   *
+   * @return the count, 0 before the first segmentation
+   */
   public native int native_getNumSegObjects();
 
-  /** The number of selected objects. */
+  /**
+   * The number of selected objects.
+   *
+   * @return the count of every type
+   */
   public native int native_getNumSelectedObjects();
 
-  /** The karyotype class: 0 while unclassified, negative for a marker class. */
+  /**
+   * The object's karyotype class.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return 0 while unclassified, 1 to {@link #native_getNumClasses()} for a class of the layout, -1 to
+   *     -{@link #native_getNumMarkerClasses()} for a marker class; a class that the M-FISH coding or {@link
+   *     #native_repAddObject} gave can lie beyond the layout
+   * @throws KaryoLibException if n is out of range
+   */
   public native int native_getNthObjectClass(int n);
 
-  /** The place within the class, from 1; 0 while unranked. */
+  /**
+   * The object's place within its class.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return from 1, left to right on the karyogram; 0 while unranked
+   * @throws KaryoLibException if n is out of range
+   */
   public native int native_getNthObjectRank(int n);
 
-  /** The angle that stands the object upright, in radians. */
+  /**
+   * The angle that stands the object upright: the one that the user set, or else the one that puts its
+   * long axis upright with the centromere in the upper half.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return in radians, from -pi to pi
+   * @throws KaryoLibException if n is out of range
+   */
   public native float native_getNthObjectRotation(int n);
 
   /**
-   * The horizontal offset on the karyogram. It is kept but not laid out: the places, boxes, hit tests and
-   * drop targets of the karyogram leave it out, so a host that paints the chromosome shifts it itself.
+   * The horizontal offset on the karyogram. It is kept but not laid out: the places, boxes, hit tests,
+   * drop targets and upright images of the karyogram leave it out, so a host that paints the chromosome
+   * shifts it itself.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return in karyogram pixels, positive to the right
+   * @throws KaryoLibException if n is out of range
    */
   public native int native_getNthObjectMicroMoveX(int n);
 
-  /** The vertical offset on the karyogram, which is part of the chromosome's place there. */
+  /**
+   * The vertical offset on the karyogram, which is part of the chromosome's place there.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return in karyogram pixels, positive downwards
+   * @throws KaryoLibException if n is out of range
+   */
   public native int native_getNthObjectMicroMoveY(int n);
 
   /**
@@ -130,309 +281,827 @@ public final class JKaryoState extends JPeer {
    * deviation of the sample; the odd orders, whose sign tells which way up a chromosome stands, are divided
    * by the median of their magnitudes, and reversed, which reads the profiles from the other end, negates
    * them. With no chromosome nothing is normalised, nor with fewer than two chromosomes what takes a standard
-   * deviation. Another name raises "Feature not known".
+   * deviation.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @param name the feature's name, as above
+   * @param reversed true to read the profiles from the bottom of the upright object up
+   * @return the normalised value
+   * @throws KaryoLibException if n is out of range, if the name is null, or if it is another name ("Feature
+   *     not known")
    */
   public native double native_getNthObjectFeature(int n, String name, boolean reversed);
 
-  /** kChromosome, kCluster or kOther. */
+  /**
+   * The object's type.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return {@link #kChromosome}, {@link #kCluster} or {@link #kOther}
+   * @throws KaryoLibException if n is out of range
+   */
   public native int native_getNthImageType(int n);
 
-  /** The object's role while an overlap is being cut: one of the kModal constants. */
+  /**
+   * The object's role while an overlap is being cut.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return one of the kModal constants, {@link #kModalNone} outside a cut
+   * @throws KaryoLibException if n is out of range
+   */
   public native int native_getNthImageModalType(int n);
 
-  /** The identity that the object keeps through every edit. */
+  /**
+   * The identity that the object keeps through every edit, which tells it apart from every other object of
+   * the process. Tokens count up across all analyses and start afresh with the process, so a token is no
+   * identity to store: a rebuilt analysis gives its objects new ones.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return the token, 0 or more
+   * @throws KaryoLibException if n is out of range
+   */
   public native int native_getNthObjectTokenInt(int n);
 
-  /** Whether the object is selected. */
+  /**
+   * Whether the object is selected.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return true while selected
+   * @throws KaryoLibException if n is out of range
+   */
   public native boolean native_getNthIsSelected(int n);
 
-  /** Whether the object is mirrored on the karyogram. */
+  /**
+   * Whether the object is mirrored on the karyogram.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return true while mirrored
+   * @throws KaryoLibException if n is out of range
+   */
   public native boolean native_getNthObjectIsFlipped(int n);
 
   /**
-   * The object's filtered planes, upright, with values from 0 to 255. Each is a rectangular image whose
-   * pixels outside the object are 255 in a kBrightBackground analysis and 0 otherwise.
+   * The object's filtered planes, upright, as the karyogram shows them: mirrored if the object is flipped,
+   * and without the horizontal offset, which a host adds where it paints them. Each is a rectangular image
+   * in the upright frame whose pixels outside the object are 255 in a kBrightBackground analysis and 0
+   * otherwise. Any type of object has them.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return a new array of one image for each plane, with values from 0 to 255
+   * @throws KaryoLibException if n is out of range
    */
   public native JImgCompoundArray native_getNthUprightCompoundImage(int n);
 
-  /** The object's M-FISH coding, upright. */
+  /**
+   * The object's M-FISH coding, upright as in {@link #native_getNthUprightCompoundImage}: each pixel the
+   * probe of {@link #native_getMFISHCursorOverMeta}, 0 outside the object.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return a new rectangular image in the upright frame
+   * @throws KaryoLibException if n is out of range, or outside M-FISH mode
+   */
   public native JImgRectangularImage native_getNthUprightMFISHImage(int n);
 
-  /** The object's boundary on the metaphase. */
+  /**
+   * The object's boundary on the metaphase: its outline and the outline of each hole. It is what {@link
+   * #native_repAddObject} takes to make the object again.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return a new boundary in metaphase coordinates
+   * @throws KaryoLibException if n is out of range
+   */
   public native JImgBoundList native_getNthMetaBoundary(int n);
 
-  /** The outline of the upright object. */
+  /**
+   * The outline of the upright object, mirrored if the object is flipped.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return a new closed polygon in the upright frame
+   * @throws KaryoLibException if n is out of range
+   */
   public native JImgPolygon native_getNthUprightBoundary(int n);
 
-  /** The object's box on the metaphase. */
+  /**
+   * The object's box on the metaphase.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return from the first pixel to the last, in metaphase coordinates
+   * @throws KaryoLibException if n is out of range
+   */
   public native Rectangle native_getNthMetaRectangle(int n);
 
-  /** The object's convex hull on the metaphase. */
+  /**
+   * The object's convex hull on the metaphase.
+   *
+   * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return a new polygon in metaphase coordinates
+   * @throws KaryoLibException if n is out of range
+   */
   public native JImgPolygon native_getNthMetaConvHull(int n);
 
-  /** Where a chromosome's upright image stands on the karyogram, without its horizontal offset. */
+  /**
+   * Where a chromosome's upright image stands on the karyogram, with its vertical offset and without its
+   * horizontal one.
+   *
+   * @param n the index of a chromosome, from 0 to {@link #native_getNumSegObjects()} - 1
+   * @return from the first pixel to the last, in karyogram coordinates; the size is that of the upright
+   *     image less one
+   * @throws KaryoLibException if n is out of range, if the object is a cluster or another object, or if the
+   *     chromosome's class lies beyond the layout, which gives it no place
+   */
   public native Rectangle native_getNthImageKaryLoc(int n);
 
-  /** The first object under a point of the metaphase, or -1. */
+  /**
+   * The object under a point of the metaphase, of any type.
+   *
+   * @param point a point in metaphase coordinates
+   * @return the index of the first object that holds the nearest pixel, or -1
+   * @throws KaryoLibException if the point is null
+   */
   public native int native_getHitMetaObject(Point point);
 
-  /** The first chromosome whose shape (if precise) or box holds a point of the karyogram, or -1. */
+  /**
+   * The chromosome under a point of the karyogram.
+   *
+   * @param point a point in karyogram coordinates
+   * @param precise true to hit only the chromosome's pixels, false for anywhere in its box
+   * @return the index of the first chromosome hit, or -1
+   * @throws KaryoLibException if the point is null
+   */
   public native int native_getHitKaryObject(Point point, boolean precise);
 
   // The metaphase and the karyogram.
 
-  /** The value of each plane at a point of the metaphase; -1 outside a plane. */
+  /**
+   * The value of each plane at a point of the metaphase, as captured.
+   *
+   * @param point a point in metaphase coordinates
+   * @return one value for each plane; -1 for a plane that the point lies outside
+   * @throws KaryoLibException if the point is null
+   */
   public native int[] native_getCursorOverMeta(Point point);
 
-  /** The value of each plane at a point of the karyogram; -1 off the chromosomes. */
+  /**
+   * The value of each filtered plane at a point of the karyogram, read from the chromosome shown there.
+   *
+   * @param point a point in karyogram coordinates
+   * @return one value for each plane, from 0 to 255; -1 for each off the chromosomes' pixels
+   * @throws KaryoLibException if the point is null
+   */
   public native int[] native_getCursorOverKary(Point point);
 
-  /** The M-FISH probe at a point of the metaphase, or -1. */
+  /**
+   * The M-FISH probe at a point of the metaphase.
+   *
+   * @param point a point in metaphase coordinates
+   * @return the probe from the table, 0 where nothing is coded, 255 where no probe fits; -1 outside the
+   *     image or outside M-FISH mode
+   * @throws KaryoLibException if the point is null
+   */
   public native int native_getMFISHCursorOverMeta(Point point);
 
-  /** The M-FISH probe at a point of the karyogram, or -1. */
+  /**
+   * The M-FISH probe at a point of the karyogram.
+   *
+   * @param point a point in karyogram coordinates
+   * @return the probe, as for {@link #native_getMFISHCursorOverMeta}; -1 off the chromosomes' pixels
+   * @throws KaryoLibException if the point is null, or outside M-FISH mode on a chromosome
+   */
   public native int native_getMFISHCursorOverKary(Point point);
 
-  /** The planes as they were captured. */
+  /**
+   * The planes as they were captured.
+   *
+   * @return a new array of the state's own planes, in metaphase coordinates
+   */
   public native JImgCompoundArray native_getMetaphaseImage();
 
-  /** The planes, each through its filter. */
+  /**
+   * The planes, each through its filter.
+   *
+   * @return a new array of one image for each plane, in metaphase coordinates
+   */
   public native JImgCompoundArray native_getMetaphaseEnhancedCompoundImage();
 
-  /** The probe of each pixel: 0 outside the objects, 255 where none fits. Only in M-FISH mode. */
+  /**
+   * The M-FISH probe of each pixel of the metaphase.
+   *
+   * @return a new rectangular image in metaphase coordinates: 0 outside the chromosomes and clusters and
+   *     while the method is {@link #kMFISHNone}, 255 where no probe fits
+   * @throws KaryoLibException outside M-FISH mode ("Null")
+   */
   public native JImgRectangularImage native_getMFISHMetaphaseImage();
 
-  /** The box of the counterstain among the registered planes. */
+  /**
+   * Where the counterstain lies among the registered planes. Registration shifts each plane onto plane 0,
+   * so the corner is the counterstain's shift against plane 0, and 0, 0 when the counterstain is plane 0.
+   *
+   * @return the counterstain's box, from the first pixel to the last, in the frame of plane 0
+   * @throws KaryoLibException in a {@link #kBrightBackground} analysis, whose planes are never freed of
+   *     their background nor registered, as only fluorescence is coded ("Assertion in KaryoLib:
+   *     KaryoMetaphase::BackgroundCorrectedMetaphaseImage - background-high image")
+   */
   public native Rectangle native_counterstainPlane();
 
-  /** The karyotype classes are 1 to this number. */
+  /**
+   * The number of karyotype classes of the layout.
+   *
+   * @return the last class; the classes are 1 to this number
+   */
   public native int native_getNumClasses();
 
-  /** The marker classes are -1 to minus this number. */
+  /**
+   * The number of marker classes of the layout.
+   *
+   * @return the count; the marker classes are -1 to minus this number
+   */
   public native int native_getNumMarkerClasses();
 
   /**
    * The label of a class and its place. Classes 1 to 9 are labelled with a space before the digit, as " 1",
    * the later ones with their number, and the last two with their sex chromosomes, as "X" and "Y"; class 0
    * is "UN", and a marker class is "" until it is named.
+   *
+   * @param karyClass a class from -{@link #native_getNumMarkerClasses()} to {@link #native_getNumClasses()}
+   * @return the text and the left end of its baseline, in karyogram coordinates
+   * @throws KaryoLibException if the class lies outside the layout
    */
   public native LabelInfo native_getNthClassLabel(int karyClass);
 
-  /** The place of a class's ideogram. */
+  /**
+   * The place of a class's ideogram. Unlike the rectangles of this class, its width and height are counts
+   * of karyogram pixels: the ideogram is 12 pixels wide, its height is the class's length in the layout's
+   * table at the layout's scale, not that of the chromosomes, and it stands left of the class's
+   * chromosomes.
+   *
+   * @param karyClass a class from -{@link #native_getNumMarkerClasses()} to {@link #native_getNumClasses()}
+   * @return the top left corner and the size, in karyogram pixels; of size 0 for class 0 and the marker
+   *     classes, which have none
+   * @throws KaryoLibException if the class lies outside the layout
+   */
   public native IdeogramInfo native_getNthClassIdeogram(int karyClass);
 
-  /** The line on which the chromosomes of a class are aligned. */
+  /**
+   * The line on which the chromosomes of a class are aligned.
+   *
+   * @param karyClass a class from -{@link #native_getNumMarkerClasses()} to {@link #native_getNumClasses()}
+   * @return a rectangle of height 0 across the class, in karyogram coordinates
+   * @throws KaryoLibException if the class lies outside the layout
+   */
   public native Rectangle native_getNthClassCentromereLine(int karyClass);
 
-  /** The size of the karyogram. */
+  /**
+   * The size of the karyogram.
+   *
+   * @return the counts of columns and lines of karyogram pixels
+   */
   public native Dimension native_getKarySize();
 
-  /** The box around the selected chromosomes; without any it lies at Integer.MAX_VALUE. */
+  /**
+   * The box around the selected chromosomes on the karyogram; other selected objects do not count.
+   *
+   * @return from the first pixel to the last, in karyogram coordinates; at Integer.MAX_VALUE, 1 by 1, when
+   *     no chromosome is selected
+   */
   public native Rectangle native_karySelectionRect();
 
-  /** Where the selection would land if it were dropped at a point; all zeros for nowhere. */
+  /**
+   * Where the selection would land if it were dropped at a point, as {@link #native_repEndDrag} would drop
+   * it.
+   *
+   * @param point a point in karyogram coordinates
+   * @return the box to highlight, in karyogram coordinates; all zeros for nowhere, and for a drop of the one
+   *     selected chromosome onto itself
+   * @throws KaryoLibException if the point is null
+   */
   public native Rectangle native_karyDropZoneIndicator(Point point);
 
   // The settings.
 
-  /** The value of kShowLabels, kShowIdeograms, kAlignByMethod or kCentromereOption. */
+  /**
+   * A parameter of the layout.
+   *
+   * @param param {@link #kShowLabels}, {@link #kShowIdeograms}, {@link #kAlignByMethod} or {@link
+   *     #kCentromereOption}
+   * @return its value, as each constant says
+   * @throws KaryoLibException if the parameter is none of these ("Unknown karyotype parameter")
+   */
   public native int native_getKaryotypeLayoutParam(int param);
 
-  /** The level that was set, or else the automatic one. */
+  /**
+   * The threshold level.
+   *
+   * @return the level that was set, or else the automatic one, in grey levels of the counterstain less its
+   *     background
+   */
   public native int native_getThresholdLevel();
 
   /**
    * How hard the segmentation pulls touching objects apart: the stained pixels are eroded by a radius of
-   * this plus a half before they fall into objects, and grown back afterwards. A new state has 1.
+   * this plus a half before they fall into objects, and grown back afterwards.
+   *
+   * @return the aggression as it was set; 1 in a new state
    */
   public native int native_getSegmentationAggressionParameter();
 
-  /** 5, the aggression from which {@link #native_repReThreshold} splits every cluster as well. */
+  /**
+   * The aggression from which {@link #native_repReThreshold} splits every cluster as well.
+   *
+   * @return 5
+   */
   public static native int native_getMaxSegmentationAggression();
 
-  /** kDarkBackground, kBrightBackground or kDarkBackgroundNoMFISH. */
+  /**
+   * The sense that the analysis was made with.
+   *
+   * @return {@link #kDarkBackground}, {@link #kBrightBackground} or {@link #kDarkBackgroundNoMFISH}
+   */
   public native int native_getAnalysisImageSense();
 
-  /** The lowest level worth offering. */
+  /**
+   * The lowest level worth offering.
+   *
+   * @return the level below which the darkest half percent of the counterstain's pixels lie
+   */
   public native int native_getThresholdSensibleMin();
 
-  /** The highest level worth offering. */
+  /**
+   * The highest level worth offering.
+   *
+   * @return the level above which the brightest half percent of the counterstain's pixels lie
+   */
   public native int native_getThresholdSensibleMax();
 
-  /** The filter of a plane; 0 for none. */
+  /**
+   * The filter of a plane.
+   *
+   * @param plane a plane of the analysis, from 0
+   * @return the index of its filter; 0 for none
+   * @throws KaryoLibException if the analysis has no such plane
+   */
   public native int native_getPlaneFilterIndex(int plane);
 
-  /** The number of enhancement filters, counting filter 0, which does nothing. */
+  /**
+   * The number of enhancement filters, counting filter 0, which does nothing.
+   *
+   * @return 10
+   */
   public static native int native_getNumberOfFilters();
 
-  /** The name of a filter. */
+  /**
+   * The name of a filter.
+   *
+   * @param filter a filter, from 0 to {@link #native_getNumberOfFilters()} - 1
+   * @return the name to offer
+   * @throws KaryoLibException if there is no such filter
+   */
   public static native String native_getFilterName(int filter);
 
-  /** The identifier of a filter. */
+  /**
+   * The identifier of a filter.
+   *
+   * @param filter a filter, from 0 to {@link #native_getNumberOfFilters()} - 1
+   * @return its identifier
+   * @throws KaryoLibException if there is no such filter
+   */
   public static native int native_getFilterID(int filter);
 
-  /** The side of a filter's kernel. */
+  /**
+   * The side of a filter's kernel.
+   *
+   * @param filter a filter, from 0 to {@link #native_getNumberOfFilters()} - 1
+   * @return in pixels
+   * @throws KaryoLibException if there is no such filter
+   */
   public static native int native_getFilterSize(int filter);
 
-  /** 0 for a soft filter, 1 for a medium one and 2 for a hard one. */
+  /**
+   * How hard a filter is.
+   *
+   * @param filter a filter, from 0 to {@link #native_getNumberOfFilters()} - 1
+   * @return 0 for a soft filter, 1 for a medium one and 2 for a hard one
+   * @throws KaryoLibException if there is no such filter
+   */
   public static native int native_getFilterHardness(int filter);
 
   // Edits of the selection. With extend they toggle what they meet and leave the rest alone.
 
-  /** A click on the metaphase. May return this very object. */
+  /**
+   * A click on the metaphase: selects the object under the point, of any type, alone or, with extend, in
+   * addition, where a second click deselects it.
+   *
+   * @param x the column, in metaphase coordinates
+   * @param y the line, in metaphase coordinates
+   * @param extend true to toggle the object and keep the rest of the selection
+   * @return the new selection; this very object for a click on nothing while nothing is selected, and for a
+   *     click without extend on a selected object
+   */
   public native JKaryoState native_repSelectByMetaPoint(int x, int y, boolean extend);
 
-  /** A click on the karyogram. May return this very object. */
+  /**
+   * A click on the karyogram: selects the chromosome under the point, alone or, with extend, in addition,
+   * where a second click deselects it.
+   *
+   * @param x the column, in karyogram coordinates
+   * @param y the line, in karyogram coordinates
+   * @param precise true to hit only the chromosome's pixels, false for anywhere in its box
+   * @param extend true to toggle the chromosome and keep the rest of the selection
+   * @return the new selection; this very object for a click on nothing while nothing is selected, and for a
+   *     click on the one selected chromosome
+   */
   public native JKaryoState native_repSelectByKaryPoint(int x, int y, boolean precise, boolean extend);
 
-  /** Selects the objects that a rectangle meets on the metaphase. */
+  /**
+   * Selects the objects, of any type, that a rectangle meets on the metaphase.
+   *
+   * @param rectangle the corner and the counts of columns and lines, in metaphase coordinates
+   * @param extend true to toggle what it meets and keep the rest of the selection
+   * @return the new selection
+   * @throws KaryoLibException if the rectangle is null
+   */
   public native JKaryoState native_repSelectByMetaRect(Rectangle rectangle, boolean extend);
 
-  /** Selects the chromosomes that a rectangle meets on the karyogram. */
+  /**
+   * Selects the chromosomes that a rectangle meets on the karyogram.
+   *
+   * @param rectangle the corner and the counts of columns and lines, in karyogram coordinates
+   * @param extend true to toggle what it meets and keep the rest of the selection
+   * @return the new selection
+   * @throws KaryoLibException if the rectangle is null
+   */
   public native JKaryoState native_repSelectByKaryRect(Rectangle rectangle, boolean extend);
 
-  /** Selects every object. */
+  /**
+   * Selects every object.
+   *
+   * @return the new selection
+   */
   public native JKaryoState native_repSelectAll();
 
-  /** Selects the chromosomes and nothing else. */
+  /**
+   * Selects the chromosomes and nothing else.
+   *
+   * @return the new selection
+   */
   public native JKaryoState native_repSelectAllChromosomes();
 
-  /** Selects exactly what was not selected. */
+  /**
+   * Selects exactly what was not selected.
+   *
+   * @return the new selection
+   */
   public native JKaryoState native_repToggleSelection();
 
-  /** Selects nothing. */
+  /**
+   * Selects nothing.
+   *
+   * @return the new selection
+   */
   public native JKaryoState native_repSelectNone();
 
   // Edits of the objects' geometry.
 
-  /** Turns the selection further by an angle in radians. */
+  /**
+   * Turns the selection further; each angle becomes one that the user set. A mirrored object turns the
+   * other way in the metaphase, so that it turns the same way on the karyogram.
+   *
+   * @param angle the turn in radians
+   * @return the turned state
+   * @throws KaryoLibException if the angle is not finite
+   */
   public native JKaryoState native_repRotateSelected(float angle);
 
-  /** Turns each object that the user has not turned yet by its own angle in radians. */
+  /**
+   * Turns every object that the user has not turned yet by its own angle.
+   *
+   * @param angles one turn in radians for each object, in index order; 0 leaves the object as it is
+   * @return the turned state
+   * @throws KaryoLibException if the array is null or holds fewer entries than there are objects
+   */
   public native JKaryoState native_repRotateAll(double[] angles);
 
-  /** Mirrors the selection. */
+  /**
+   * Mirrors the selection on the karyogram, or mirrors it back.
+   *
+   * @return the mirrored state
+   */
   public native JKaryoState native_repHorizontalFlip();
 
-  /** Nudges the selection on the karyogram. */
+  /**
+   * Nudges the selection on the karyogram, adding to each object's offset.
+   *
+   * @param dx the step in karyogram pixels to the right
+   * @param dy the step in karyogram pixels downwards
+   * @return the nudged state
+   * @throws KaryoLibException if an offset would pass 2^24 pixels either way
+   */
   public native JKaryoState native_repMicroMoveSelected(int dx, int dy);
 
-  /** Deletes the selection. */
+  /**
+   * Deletes the selection.
+   *
+   * @return the state without the selected objects
+   */
   public native JKaryoState native_repDeleteSelected();
 
-  /** Appends an object whose boundary lies within the image and encloses more than a line. */
+  /**
+   * Appends an object, last, with the values given: nothing is ranked afresh, so it keeps its class and rank
+   * even where another chromosome holds them, and a chromosome of a class beyond the layout has no place on
+   * the karyogram. An object of more than 50000 pixels cannot be a chromosome. This is how an analysis is
+   * rebuilt (see the class comment).
+   *
+   * @param boundary the outline and any holes, in metaphase coordinates, as {@link
+   *     #native_getNthMetaBoundary} gives them; each vertex a whole pixel of the image
+   * @param type {@link #kChromosome}, {@link #kCluster} or {@link #kOther}
+   * @param karyClass the class, kept as given
+   * @param rank the rank, kept as given until an edit ranks the class afresh
+   * @param angle the rotation in radians, which becomes an angle of the user's
+   * @param selected true to select the object
+   * @param microX the horizontal offset on the karyogram, in karyogram pixels
+   * @param microY the vertical offset on the karyogram, in karyogram pixels
+   * @param flipped true to mirror the object
+   * @return the state with the object added
+   * @throws KaryoLibException if the boundary is null or closed, if a vertex of the outline or of a hole
+   *     lies outside the image or is no whole pixel (a hole is named in the text), if the outline encloses
+   *     only a straight line, if the type is none of the three, if the angle is not finite, or if an offset
+   *     passes 2^24 pixels either way
+   */
   public native JKaryoState native_repAddObject(JImgBoundList boundary, int type, int karyClass, int rank,
       float angle, boolean selected, int microX, int microY, boolean flipped);
 
-  /** Reshapes the selection by kErode, kDilate, kFillHoles or kAutoSplit. */
+  /**
+   * Reshapes each selected object.
+   *
+   * @param operation {@link #kErode}, {@link #kDilate}, {@link #kFillHoles} or {@link #kAutoSplit}
+   * @return the reshaped state
+   * @throws KaryoLibException if the operation is none of these ("Unknown morphology operation")
+   */
   public native JKaryoState native_repMorphologySelected(int operation);
 
   /**
-   * Cuts the selection, or without one every object, along a line on the metaphase. A line of more than 2^18
-   * (262144) vertices, or longer than 2^18 pixels, cuts nothing.
+   * Cuts the objects that a line crosses on the metaphase: among the selection, or without one among every
+   * object. An open line removes the pixels under it, a closed one the area that it encloses, and a click
+   * (a line of at most 2 pixels) splits the object where it is faintest nearby. Of a chromosome the largest
+   * piece stays that chromosome; the other pieces become new objects, typed afresh and selected if the
+   * object was. A line of more than 2^18 (262144) vertices, or longer than 2^18 pixels, cuts nothing.
+   *
+   * @param line the line, in metaphase coordinates
+   * @return the cut state, ranked afresh
+   * @throws KaryoLibException if the line is null or has been closed
    */
   public native JKaryoState native_repCutCluster(JImgPolygon line);
 
   /**
-   * Trims chromosomes along a line on the karyogram. A line of more than 2^18 (262144) vertices, or longer
-   * than 2^18 pixels, trims nothing.
+   * Trims the chromosomes that a line crosses on the karyogram, selected or not, as {@link
+   * #native_repCutCluster} cuts them on the metaphase. Of each the largest piece stays that chromosome, with
+   * its class and rank; unless the user set its angle, the angle is found afresh for the new shape, which
+   * may turn it by half a turn. What
+   * the line cuts off becomes a new object, selected if the chromosome was: of type {@link #kOther} when it
+   * is small, and an unclassified chromosome when it is larger. What a closed line encloses is removed. A
+   * chromosome without a place on the karyogram is passed over. A line of more than 2^18 (262144) vertices
+   * is refused before any work and trims nothing, and so does one longer than 2^18 pixels.
+   *
+   * @param line the line, in karyogram coordinates
+   * @return the trimmed state, ranked afresh
+   * @throws KaryoLibException if the line is null or has been closed
    */
   public native JKaryoState native_repTrim(JImgPolygon line);
 
   /**
-   * Unites a polygon on the metaphase with the selected objects that it touches. A polygon of more than 2^18
-   * (262144) vertices is refused.
+   * Unites the area of a polygon on the metaphase with each selected object that shares at least one pixel
+   * with it; objects that are not selected stay as they are. The polygon is taken as closed, must enclose
+   * some pixels and lie wholly within the image. The result is selected and stands last: the object itself
+   * when exactly one went into it, else a new object, typed afresh, and the polygon's area alone when it
+   * touches no selected object.
+   *
+   * @param polygon a polygon of three or more vertices, in metaphase coordinates
+   * @return the joined state
+   * @throws KaryoLibException if the polygon is null or has been closed, has more than 2^18 (262144)
+   *     vertices, encloses nothing or leaves the image, or if the result lies on one straight line
+   *     ("Assertion failed in KaryoLib")
    */
   public native JKaryoState native_repJoinObjects(JImgPolygon polygon);
 
-  /** Begins to cut the selected overlap apart. */
+  /**
+   * Begins to cut the selected overlap apart: the one selected object becomes {@link #kModalChosen} and
+   * every other {@link #kModalInactive}. With any other selection nothing changes.
+   *
+   * @return the state of the cut
+   */
   public native JKaryoState native_repStartCutOverlap();
 
   /**
-   * Cuts pieces from the overlap: both chromosomes for a click, else what the polygon covers and, unless
-   * polygonOnly, what lies beyond its open side. A polygon of more than 2^18 (262144) vertices is refused.
+   * Cuts pieces from the overlap, which may share pixels: both chromosomes of the crossing for a click,
+   * else what the polygon covers and, unless polygonOnly, what lies beyond its open side.
+   *
+   * @param polygon a click or a polygon, in metaphase coordinates
+   * @param polygonOnly true to take only what the polygon covers
+   * @return the state with the pieces, each {@link #kModalCutPiece}
+   * @throws KaryoLibException if the polygon is null or has been closed, or has more than 2^18 (262144)
+   *     vertices
+   *     ("Assertion failed in KaryoLib")
    */
   public native JKaryoState native_repCutOverlap(JImgPolygon polygon, boolean polygonOnly);
 
-  /** Keeps the pieces that were cut from the overlap. */
+  /**
+   * Keeps the pieces that were cut from the overlap; what they leave of it becomes objects of type {@link
+   * #kOther}. Every role is {@link #kModalNone} again.
+   *
+   * @return the state after the cut, ranked afresh
+   */
   public native JKaryoState native_repEndCutOverlap();
 
-  /** Discards the pieces that were cut from the overlap. */
+  /**
+   * Discards the pieces that were cut from the overlap. Every role is {@link #kModalNone} again.
+   *
+   * @return the objects as they were before the cut
+   */
   public native JKaryoState native_repAbandonCutOverlap();
 
   // Edits of the classes.
 
-  /** Makes the selection kChromosome, kCluster or kOther. */
+  /**
+   * Gives each selected object a type. An object of more than 50000 pixels cannot become a chromosome.
+   *
+   * @param type {@link #kChromosome}, {@link #kCluster} or {@link #kOther}
+   * @return the retyped state, ranked afresh
+   * @throws KaryoLibException if the type is none of these
+   */
   public native JKaryoState native_repObjectTypeSelected(int type);
 
-  /** Classifies the chromosomes by their order of area, apart from those classified by hand. */
+  /**
+   * Classifies every chromosome by its order of area, apart from those classified by hand.
+   *
+   * @return the classified state, ranked afresh
+   */
   public native JKaryoState native_repClassifyBySize();
 
   /**
-   * Gives the chromosomes their classes from one entry for each object. A chromosome's entry outside
-   * -native_getNumMarkerClasses() to native_getNumClasses() raises KaryoLibException.
+   * Gives every chromosome its class from the host; a chromosome classified by hand yields only to class 0.
+   *
+   * @param classes one entry for each object, in index order; the entries of objects that are not
+   *     chromosomes are ignored
+   * @return the classified state, ranked afresh
+   * @throws KaryoLibException if the array is null or empty, if its length differs from the number of
+   *     objects, or if a chromosome's entry lies outside -{@link #native_getNumMarkerClasses()} to {@link
+   *     #native_getNumClasses()} ("Class 99 lies outside the layout's classes -6 to 24")
    */
   public native JKaryoState native_repClassifyAll(int[] classes);
 
-  /** Clears every class. */
+  /**
+   * Clears the class, the rank and the nudges of every chromosome, also of those classified by hand.
+   *
+   * @return the unclassified state, ranked afresh
+   */
   public native JKaryoState native_repUnClassifyAll();
 
-  /** Classifies each chromosome by the probe that paints most of it. */
+  /**
+   * Classifies every chromosome by the probe that codes most of its pixels, which can be a class beyond the
+   * layout, or 0 where that is no probe, and takes back its nudges. A chromosome classified by hand keeps
+   * its class unless it falls to 0.
+   *
+   * @return the classified state, ranked afresh
+   * @throws KaryoLibException outside M-FISH mode
+   */
   public native JKaryoState native_repClassifyByMFISHMajority();
 
   /**
-   * Inserts the selection at a rank of a class, or swaps it with the chromosome there. A class outside
-   * -native_getNumMarkerClasses() to native_getNumClasses() raises KaryoLibException.
+   * Inserts the selected chromosomes at a rank of a class, or swaps the one selected chromosome with the
+   * chromosome at that rank. In a swap each takes the other's class and rank: the partner takes the
+   * selected chromosome's class whatever it is, so a partner given a class beyond the layout, such as one
+   * that the M-FISH coding gave, leaves the karyogram as the other did. The selected chromosome stays
+   * selected, and the classes that it takes are locked as set by hand.
+   *
+   * @param karyClass the class, from -{@link #native_getNumMarkerClasses()} to {@link
+   *     #native_getNumClasses()}; 0 unclassifies
+   * @param rank the place within the class, from 1; for an insertion one below 1 means the first place and
+   *     one beyond the last chromosome the place after it
+   * @param swap true to swap when exactly one object, or none, is selected; with more selected they are
+   *     inserted
+   * @return the classified state; for a swap onto the selected chromosome itself a new state with nothing
+   *     changed
+   * @throws KaryoLibException if the class lies outside the layout, in the text "Class 25 lies outside the
+   *     layout's classes -6 to 24" (only this class is checked, never the selected chromosome's own), or
+   *     for a swap when nothing is selected or no chromosome holds that class and rank ("Null")
    */
   public native JKaryoState native_repManualClassify(int karyClass, int rank, boolean swap);
 
   /**
-   * Drops the selection at a point of the karyogram. May return this very object.
+   * Drops the selection at a point of the karyogram.
    *
    * <p>In a class, or half a gap beside it, a point on the middle third of a chromosome means that
    * chromosome, and any other point the place before the next chromosome, or after the last. A drop on a
-   * chromosome swaps a single selected chromosome with it, each taking the other's class and rank, and
-   * raises "Null" when nothing is selected; otherwise the selected chromosomes are inserted at that place.
-   * Both go through {@link #native_repManualClassify}. A drop anywhere else, such as in a wider gap between
-   * classes, beyond the last class of a row, outside the rows or on a marker class that has no name, does
-   * nothing and returns this very object.
+   * chromosome swaps a single selected chromosome with it, each taking the other's class and rank;
+   * otherwise the selected chromosomes are inserted at that place. Both go through {@link
+   * #native_repManualClassify}, and refuse what it refuses. A drop anywhere else, such as in a wider gap
+   * between classes, beyond the last class of a row, outside the rows or on a marker class that has no name,
+   * does nothing.
+   *
+   * @param point a point in karyogram coordinates
+   * @return the classified state; this very object for a drop that does nothing
+   * @throws KaryoLibException if the point is null, or for a drop on a chromosome when nothing is selected
+   *     ("Null")
    */
   public native JKaryoState native_repEndDrag(Point point);
 
-  /** Moves the selection into a free marker class and names it, or raises MarkerException. */
+  /**
+   * Moves the selected chromosomes into the first marker class that holds no chromosome, and names it; with
+   * nothing selected it only names that class.
+   *
+   * @param label the name of the marker class
+   * @return the marked state, ranked afresh
+   * @throws MarkerException if every marker class holds a chromosome ("All available marker boxes have been
+   *     used"), or if the layout cannot name its marker classes ("Assertion failed in KaryoLib"); only
+   *     layouts 0 and 8 can
+   * @throws KaryoLibException if the label is null
+   */
   public native JKaryoState native_repMarkerSelection(String label);
 
-  /** Renames a marker class. */
+  /**
+   * Renames a marker class.
+   *
+   * @param markerClass a marker class, from -1 to -{@link #native_getNumMarkerClasses()}
+   * @param label the new name
+   * @return the renamed state
+   * @throws KaryoLibException if the class is 0 or more ("Can only set marker class labels"), if the label is
+   *     null, or if the layout cannot name its marker classes
+   */
   public native JKaryoState native_repClassLabel(int markerClass, String label);
 
   // Edits of the settings.
 
-  /** Sets a parameter of the layout; setting kAlignByMethod also takes back every nudge. */
+  /**
+   * Sets a parameter of the layout; setting kAlignByMethod also takes back every chromosome's nudges.
+   *
+   * @param param {@link #kShowLabels}, {@link #kShowIdeograms}, {@link #kAlignByMethod} or {@link
+   *     #kCentromereOption}
+   * @param value the value, as each constant says; for the flags any value but 0 is 1
+   * @return the state with the new layout
+   * @throws KaryoLibException if the parameter is none of these ("Unknown karyotype parameter")
+   */
   public native JKaryoState native_repKarotypeLayoutConfigParam(int param, int value);
 
   /**
-   * Sets the level and the aggression, or for a negative level chooses the level and keeps the aggression
-   * as it was; resegment finds the objects anew. An aggression above 4 also splits every cluster, whatever
-   * the level, even where it is not kept.
+   * Sets the threshold level and the aggression, or for a negative level chooses the level and keeps the
+   * aggression as it was; resegment finds the objects anew, replacing every object and every change made
+   * to them, and switches the M-FISH coding off. Neither value is clamped: each is kept as given.
+   *
+   * @param level the grey level of the counterstain, less its background, from which a pixel is stained;
+   *     one above the brightest pixel stains none and leaves no object, and {@link
+   *     #native_getThresholdSensibleMin()} to {@link #native_getThresholdSensibleMax()} is the range to
+   *     offer; negative for the automatic level
+   * @param resegment true to find the objects anew
+   * @param aggression how hard touching objects are pulled apart, from 0: a negative value erodes nothing,
+   *     as 0 does, and a large one erodes every object away; from {@link
+   *     #native_getMaxSegmentationAggression()} on, every cluster is split too, whatever the level, even when
+   *     the level is negative and the aggression itself is not kept
+   * @return the state at the new level
    */
   public native JKaryoState native_repReThreshold(int level, boolean resegment, int aggression);
 
-  /** Sets the enhancement filter of a plane. */
+  /**
+   * Sets the enhancement filter of a plane, which the enhanced planes and the objects' images show.
+   *
+   * @param plane a plane of the analysis, from 0
+   * @param filter a filter, from 0 to {@link #native_getNumberOfFilters()} - 1; 0 for none
+   * @return the state with the new filter
+   * @throws KaryoLibException if there is no such filter, or if the analysis has no such plane
+   */
   public native JKaryoState native_repFilter(int plane, int filter);
 
   /**
    * Says which plane is the counterstain and which planes hold the fluors, fluor 0 first. {@link
    * #native_newFromImage} says what they are until then.
+   *
+   * @param counterstainPlane the plane of the counterstain, from 0 to the number of planes - 1
+   * @param fluorPlanes the plane of each fluor of the probe table, in order, each from 0 to the number of
+   *     planes - 1
+   * @return the state with the new meanings
+   * @throws KaryoLibException if the array is null, or if the counterstain or a fluor names no plane of the
+   *     analysis, in M-FISH mode and outside it ("Counterstain plane 2 lies outside the 1 plane of the
+   *     analysis", "Fluor plane 7 lies outside the 6 planes of the analysis")
    */
   public native JKaryoState native_repPlaneMeanings(int counterstainPlane, int[] fluorPlanes);
 
-  /** Replaces the M-FISH probe table with one in its text form. */
+  /**
+   * Replaces the M-FISH probe table with one in its text form. Outside M-FISH mode the table is not read
+   * and nothing changes.
+   *
+   * @param table the probe table in its text form
+   * @return the state with the new table
+   * @throws KaryoLibException if the table is null ("table is NULL in repMFISHProtocolTable!") or cannot be
+   *     read
+   */
   public native JKaryoState native_repMFISHProtocolTable(String table);
 
   /**
    * Codes the pixels anew by one of the kMFISH methods. Each fit of kMFISHEMFit and kMFISHEMFit2 writes a
    * trace of its iterations to the standard output of the process, not to the log, ending in a line of
    * dashes without a line feed; an edit that finds that coding already made writes nothing.
+   *
+   * @param method {@link #kMFISHNone}, {@link #kMFISHBiggestGap}, {@link #kMFISHEMFit}, {@link
+   *     #kMFISHEMFit2} or {@link #kMFISHMidpoint}
+   * @return the state with the new coding
+   * @throws KaryoLibException if the method is none of these, or outside M-FISH mode ("Null")
    */
   public native JKaryoState native_repMFISHPixels(int method);
 }
