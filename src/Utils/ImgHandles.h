@@ -120,7 +120,8 @@ class ImgPolygonPtr : public ImgDomainPtr {
   /// A new float polygon with all vertices at (0, 0).
   explicit ImgPolygonPtr(int nPoints);
 
-  /// A new int polygon: the start, truncated toward zero, and then a vertex for each step.
+  /// A new int polygon: the start, truncated toward zero, and then a vertex for each step. A start that is
+  /// not finite, or a path that leaves the range of int, fails with a text that says so.
   ImgPolygonPtr(const ImgFVertex2& start, const std::string& chain);
 
   ImgPolygonPtr(const ImgPolygonDomain* polygon);

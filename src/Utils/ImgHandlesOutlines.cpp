@@ -1,5 +1,8 @@
 // The handles over polygons and boundary lists, and chain codes.
 
+#include <cmath>
+#include <limits>
+#include <sstream>
 #include <string_view>
 
 #include "ImageLib/Img/Model/ImgConvexHullDomain.h"
@@ -8,6 +11,7 @@
 #include "ImageLib/Img/Ops/ImgPolygonFill.h"
 #include "ImageLib/Img/Ops/ImgSetOps.h"
 #include "Utils/ImgHandles.h"
+#include "Utils/ImgOops.h"
 
 namespace {
 
@@ -19,10 +23,34 @@ constexpr int ytable[] = {0, 0, 1, 1, 1, 0, -1, -1, -1};
 constexpr std::string_view kChainCodes = "678501432";
 constexpr char kNoChainCode = '?';
 
-ImgIVertex2 chainDecode(ImgIVertex2 from, char code) {
+/// The pixels that an int polygon can hold, which a chain code's path must not leave.
+constexpr std::string_view kWholePixels = "the whole pixels from -2147483648 to 2147483647";
+
+bool IsWholePixel(std::int64_t coordinate) { return coordinate == Saturate<int>(coordinate); }
+
+/// The start of a path, which truncates toward zero to a whole pixel without being limited.
+ImgIVertex2 ChainStart(const ImgFVertex2& start) {
+  const auto fails = [&](std::string_view what) {
+    std::ostringstream text;
+    text << "The start of a chain code, (" << start.vtX << ", " << start.vtY << "), " << what;
+    ThrowText(text.str());
+  };
+  if (!std::isfinite(start.vtX) || !std::isfinite(start.vtY)) fails("is not finite");
+  constexpr double kBelow = std::numeric_limits<int>::min() - 1.0,
+                   kAbove = std::numeric_limits<int>::max() + 1.0;
+  for (const double coordinate : {start.vtX, start.vtY})
+    if (coordinate <= kBelow || coordinate >= kAbove) fails("lies outside " + std::string(kWholePixels));
+  return {ImgTruncate(start.vtY), ImgTruncate(start.vtX)};
+}
+
+/// Step `step`, counted from 1, of a path.
+ImgIVertex2 chainDecode(ImgIVertex2 from, char code, std::size_t step) {
   if (code < '0' || code > '8') throw "Invalid chaincode";
-  return {.vtY = Saturate<int>(std::int64_t{from.vtY} + ytable[code - '0']),
-          .vtX = Saturate<int>(std::int64_t{from.vtX} + xtable[code - '0'])};
+  const std::int64_t y = std::int64_t{from.vtY} + ytable[code - '0'],
+                     x = std::int64_t{from.vtX} + xtable[code - '0'];
+  if (!IsWholePixel(y) || !IsWholePixel(x))
+    ThrowText("Step " + std::to_string(step) + " of a chain code leads outside " + std::string(kWholePixels));
+  return {.vtY = static_cast<int>(y), .vtX = static_cast<int>(x)};
 }
 
 char chainCode(ImgIVertex2 from, ImgIVertex2 to) {
@@ -51,12 +79,13 @@ ImgPolygonPtr::ImgPolygonPtr(int nPoints)
 
 ImgPolygonPtr::ImgPolygonPtr(const ImgFVertex2& start, const std::string& chain) {
   softAssert(chain.size() < INT_MAX);
+  const ImgIVertex2 first = ChainStart(start);
   const int count = static_cast<int>(chain.size()) + 1;
   *this = ImgCall<ImgPolygonPtr>(ImgMakePolygonDomain, IMG_POLYGON_INT, count, nullptr, count, 1);
 
   const std::span path = Get()->Vertices<int>();
-  path[0] = {ImgTruncate(start.vtY), ImgTruncate(start.vtX)};
-  for (std::size_t i = 0; i < chain.size(); ++i) path[i + 1] = chainDecode(path[i], chain[i]);
+  path[0] = first;
+  for (std::size_t i = 0; i < chain.size(); ++i) path[i + 1] = chainDecode(path[i], chain[i], i + 1);
 }
 
 ImgPolygonPtr::ImgPolygonPtr(const ImgPolygonDomain* polygon) : ImgPolygonPtr(ImgDomainPtr(polygon)) {}

@@ -29,6 +29,20 @@ final class JImgPolygonDrawingTest extends SpreadFixture {
   }
 
   @Test
+  void AChainCodeThatStartsOrStepsBeyondTheWholePixelsIsRefused() {
+    String beyond = "lies outside the whole pixels from -2147483648 to 2147483647";
+    AssertImageFails(
+        "The start of a chain code, (nan, 5), is not finite", () -> new JImgPolygon(Float.NaN, 5, "113"));
+    AssertImageFails(
+        "The start of a chain code, (3e+09, 5), " + beyond, () -> new JImgPolygon(3e9f, 5, "113"));
+    AssertImageFails("Step 128 of a chain code leads outside the whole pixels",
+        () -> new JImgPolygon(2147483520f, 5, "1".repeat(128)));
+    var edge = Keep(new JImgPolygon(2147483520f, -2147483648f, "1".repeat(127) + "3"));
+    assertEquals(List.of(new Point2D.Float(2147483647f, -2147483647f), "1".repeat(127) + "3"),
+        List.of(edge.GetPoint2D(128), edge.ChainCodeString()));
+  }
+
+  @Test
   void ADrawingOfTwoPixelsOrLessIsAClickAtItsFirstVertex() {
     var box = Keep(new JImgBoundList(Outline(kBare.x, kBare.y, kBare.x + 20, kBare.y + 80)));
     JKaryoState state =

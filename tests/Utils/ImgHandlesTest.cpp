@@ -121,6 +121,29 @@ TEST(ImgPolygonPtr, ChainCodesDescribeEightConnectedPaths) {
   EXPECT_FAILS(line.ChainCodeString(), kHandleRefused);
 }
 
+TEST(ImgPolygonPtr, AChainCodeKeepsToTheWholePixelsOfAnInt) {
+  constexpr float kLast = 2147483520;  // The last float below 2^31.
+  const std::string outside = "lies outside the whole pixels from -2147483648 to 2147483647";
+  const std::string leads = " of a chain code leads outside the whole pixels from -2147483648 to 2147483647";
+  const struct {
+    ImgFVertex2 start;
+    std::string chain, refusal;
+  } cases[] = {
+      {{.vtY = 5, .vtX = NAN}, "1", "The start of a chain code, (nan, 5), is not finite"},
+      {{.vtY = -INFINITY, .vtX = 0}, "", "The start of a chain code, (0, -inf), is not finite"},
+      {{.vtY = 5, .vtX = 3e9}, "113", "The start of a chain code, (3e+09, 5), " + outside},
+      {{.vtY = -3e9, .vtX = 0}, "", "The start of a chain code, (0, -3e+09), " + outside},
+      {{.vtY = 0, .vtX = kLast}, std::string(127, '1') + "2", "Step 128" + leads},
+      {{.vtY = -2147483648.f, .vtX = 0}, "377", "Step 3" + leads},
+  };
+  for (const auto& [start, chain, refusal] : cases)
+    EXPECT_FAILS(ImgPolygonPtr(start, chain), refusal) << chain;
+
+  const ImgPolygonPtr edge({.vtY = -2147483648.f, .vtX = kLast}, std::string(127, '1') + "3");
+  EXPECT_EQ(edge.Get()->Vertices<int>().back(), (ImgIVertex2{.vtY = -2147483647, .vtX = 2147483647}));
+  EXPECT_EQ(edge.ChainCodeString(), std::string(127, '1') + "3");
+}
+
 TEST(ImgPolygonPtr, CopiesAHullAndGuardsItsVertices) {
   ImgPolygonPtr polygon(ImgCall<ImgObjectPtr>(ImgObjToConvexHull, Shape({"###", "##.", "#.."}).Get()));
   EXPECT_EQ(PointsOf(polygon), (std::vector<ImgFVertex2>{{0, 0}, {0, 2}, {2, 0}}));
