@@ -1,6 +1,7 @@
 package karyo;
 
 import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertThrows;
 
 import example.Planes;
 import java.awt.Point;
@@ -14,6 +15,7 @@ import java.util.logging.LogRecord;
 import java.util.logging.Logger;
 import java.util.logging.SimpleFormatter;
 import karyo.image.MultiPlane;
+import karyo.image.Plane;
 import org.junit.jupiter.api.Test;
 
 /** The log, the conversions, and the natives that need no analysis. */
@@ -101,6 +103,17 @@ final class JKaryoLibTest extends SpreadFixture {
     try (MultiPlane multiPlane = Probe.ToMultiPlane(array)) {
       array.close();
       assertEquals(List.of(3, 8), multiPlane.planes().stream().map(plane -> plane.image().XMax()).toList());
+    }
+  }
+
+  @Test
+  void APlaneOfNoImageAndNoPlaneAreRefusedWhenTheyAreGiven() {
+    assertEquals("image", assertThrows(NullPointerException.class, () -> new Plane(null)).getMessage());
+    try (var multiPlane = new MultiPlane()) {
+      multiPlane.addPlane(new Plane(Keep(new JImgRectangularImage(2, 1, JImgRectangularImage.kShort))));
+      assertEquals(
+          "plane", assertThrows(NullPointerException.class, () -> multiPlane.addPlane(null)).getMessage());
+      assertEquals(1, multiPlane.planes().size());
     }
   }
 
