@@ -126,6 +126,11 @@ constexpr KaryoStatePtr (*kEdits[])(const Scene&) = {
     },
     [](auto& s) { return s.After(KaryoTransClassify{s.Class()}); },
     [](auto& s) { return s.After(KaryoTransRank{}, KaryoTransRank{s.any.Whole(0, 3)}); },
+    [](auto& s) {
+      // The partner's half of a swap, which takes a class that the state held, even one beyond the layout.
+      return s.OnTarget(KaryoTransClassify::Unchecked(s.any.Whole(-12, 45)), KaryoTransRank{},
+                        KaryoTransRank{s.any.Whole(0, 3)});
+    },
     [](auto& s) { return s.After(KaryoTransUnclassify{}); },
     [](auto& s) {
       const auto classes = s.List(s.state->NumSegObjects(), [&] { return s.Class(); });
