@@ -80,6 +80,16 @@ final class JImgWrapperTest extends Fixture {
   }
 
   @Test
+  void AnArrayIsRefusedForATypeThatNoImageObjectHas() {
+    for (int type : new int[] {0, 5, 77, 161, -1}) {
+      AssertImageFails("No image object has the type " + type, () -> new JImgCompoundArray(1, type));
+    }
+    var polygons = Keep(new JImgCompoundArray(1, 10));
+    AssertImageFails("", () -> polygons.SetElem(0, fShorts));
+    assertEquals(2, Keep(new JImgCompoundArray(2, 160)).Size());
+  }
+
+  @Test
   void WrappersAreEqualWhenTheyHoldTheSameRecord() {
     var array = Keep(new JImgCompoundArray(1, JImgObject.k2DDomainObject));
     array.SetElem(0, fShorts);
