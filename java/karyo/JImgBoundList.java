@@ -5,11 +5,13 @@ public final class JImgBoundList extends JPeer {
   /** A boundary without holes. The polygon's wrapper may be closed afterwards. */
   public JImgBoundList(JImgPolygon outline) {
     super(Create(outline));
+    KeepRecordHash(this::nativeHashCode);
   }
 
   /** Shares a record that the library lends for this call only. */
   private JImgBoundList(long record) {
     super(Create(record));
+    KeepRecordHash(this::nativeHashCode);
   }
 
   /** The outline and its holes. */
@@ -29,7 +31,7 @@ public final class JImgBoundList extends JPeer {
 
   @Override
   public int hashCode() {
-    return RecordHash(this::nativeHashCode);
+    return RecordHash();
   }
 
   @Override

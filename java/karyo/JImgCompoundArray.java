@@ -13,11 +13,13 @@ public final class JImgCompoundArray extends JPeer {
    */
   public JImgCompoundArray(int count, int objectType) {
     super(Create(count, objectType));
+    KeepRecordHash(this::nativeHashCode);
   }
 
   /** Shares the array of a handle that the library lends for this call only. */
   private JImgCompoundArray(long handle) {
     super(Create(handle));
+    KeepRecordHash(this::nativeHashCode);
   }
 
   /** The number of slots. */
@@ -43,7 +45,7 @@ public final class JImgCompoundArray extends JPeer {
 
   @Override
   public int hashCode() {
-    return RecordHash(this::nativeHashCode);
+    return RecordHash();
   }
 
   @Override

@@ -17,6 +17,8 @@ public abstract class JPeer implements AutoCloseable {
   /** The address of the native handle, which the library reads by this name; 0 once closed. */
   long fPeerObj;
 
+  private int fRecordHash;
+
   JPeer(long peer) {
     fPeerObj = peer;
   }
@@ -50,9 +52,17 @@ public abstract class JPeer implements AutoCloseable {
         && same.test(self, type.cast(other));
   }
 
-  /** The record's hash while open, and 0 once closed. */
-  final int RecordHash(IntSupplier hash) {
-    return IsOpen() ? hash.getAsInt() : 0;
+  /**
+   * Takes the hash of the record that the wrapper holds when it is made, and keeps it once closed, so that
+   * a closed wrapper can still be found in a hash set.
+   */
+  final void KeepRecordHash(IntSupplier hash) {
+    fRecordHash = hash.getAsInt();
+  }
+
+  /** The hash that {@link #KeepRecordHash} took. */
+  final int RecordHash() {
+    return fRecordHash;
   }
 
   /** 0, which the library refuses, for null. */

@@ -11,7 +11,11 @@ import java.lang.reflect.Array;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.util.Arrays;
+import java.util.HashMap;
+import java.util.HashSet;
 import java.util.List;
+import java.util.Map;
+import java.util.Set;
 import java.util.stream.Stream;
 import org.junit.jupiter.api.Test;
 
@@ -21,6 +25,15 @@ final class JImgWrapperTest extends Fixture {
       Keep(new JImgRectangularImage(3, 2, JImgRectangularImage.kUnsignedByte));
   private final JImgRectangularImage fShorts =
       Keep(new JImgRectangularImage(3, 1, JImgRectangularImage.kShort));
+
+  /** An analysis of a blank 40 x 30 plane, with one added object over columns 2 to 20 and lines 3 to 25. */
+  private JKaryoState WithOneObject() {
+    var array = Keep(new JImgCompoundArray(1, JImgObject.k2DDomainObject));
+    array.SetElem(0, Keep(new JImgRectangularImage(40, 30, JImgRectangularImage.kShort)));
+    JKaryoState blank = Keep(JKaryoState.native_newFromImage(array, JKaryoState.kDarkBackground, 0, null));
+    var boundary = Keep(new JImgBoundList(Outline(2, 3, 20, 25)));
+    return Keep(blank.native_repAddObject(boundary, JKaryoState.kChromosome, 1, 0, 0, false, 0, 0, false));
+  }
 
   /** The first pixels as read through each of the three array types. */
   private static String Read(JImgRectangularImage image, int count) {
@@ -116,6 +129,33 @@ final class JImgWrapperTest extends Fixture {
     assertFalse(
         array.equals(shared) || shared.equals(array) || boundary.equals(other) || other.equals(boundary));
     assertFalse(boundary.equals(null) || array.equals(boundary) || copy.equals(other));
+  }
+
+  @Test
+  void AClosedWrapperKeepsItsHashAndIsStillFoundInAHashSet() {
+    JKaryoState state = WithOneObject();
+    JImgBoundList boundary = Keep(state.native_getNthMetaBoundary(0));
+    JImgBoundList same = Keep(state.native_getNthMetaBoundary(0));
+    JImgCompoundArray planes = Keep(state.native_getMetaphaseImage());
+    JImgCompoundArray samePlanes = Keep(state.native_getMetaphaseImage());
+    assertTrue(boundary.equals(same) && boundary.hashCode() == same.hashCode());
+    assertTrue(planes.equals(samePlanes) && planes.hashCode() == samePlanes.hashCode());
+
+    // The boundary is shared with the analysis, so that a hole goes into a copy of its own.
+    int hash = boundary.hashCode();
+    boundary.AddHole(Outline(5, 6, 9, 10));
+    assertTrue(hash == boundary.hashCode() && !boundary.equals(same));
+
+    Set<JPeer> set = new HashSet<>(List.of(boundary, same, planes));
+    Map<JPeer, String> map = new HashMap<>(Map.of(boundary, "boundary", planes, "planes"));
+    boundary.close();
+    planes.close();
+    assertEquals(hash, boundary.hashCode());
+    assertTrue(set.contains(boundary) && set.contains(planes) && !set.contains(samePlanes));
+    assertTrue(set.remove(boundary) && set.remove(planes));
+    assertEquals(Set.of(same), set);
+    assertEquals(List.of("boundary", "planes"), List.of(map.get(boundary), map.remove(planes)));
+    assertEquals(Set.of(boundary), map.keySet());
   }
 
   @Test
