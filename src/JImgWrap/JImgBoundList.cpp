@@ -1,11 +1,16 @@
 #include "jni/JImgBoundList.h"
 
+#include <string>
+
 #include "ImageLib/Img/Model/ImgCopy.h"
 #include "JWrap/JNative.h"
 
 namespace {
 
 constexpr JSourceUnit kUnit{"JImgWrap/JImgBoundList"};
+
+/// A hole of fewer vertices than a triangle is a point or a line, which encloses no area.
+constexpr int kMinHoleVertices = 3;
 
 ImgBoundListObjectPtr& GetNativeBoundList(JNIEnv* env, jobject wrapper) {
   return kUnit.PeerOf<ImgBoundListObjectPtr>(env, wrapper, {"bound"});
@@ -41,6 +46,9 @@ void KARYO_NATIVE(JImgBoundList_AddHole)(JNIEnv* env, jobject self, jobject jhol
   ImageGuarded(env, "JWBL_AddHole", [&] {
     ImgBoundListObjectPtr& boundary = GetNativeBoundList(env, self);
     const ImgPolygonPtr& hole = *JKaryoConv::GetImgPolgonPtr(env, jhole);
+    if (hole.NumPoints() < kMinHoleVertices)
+      throw "A hole needs at least " + std::to_string(kMinHoleVertices) + " vertices, and this one has " +
+          std::to_string(hole.NumPoints());
     // An analysis stands its objects upright by the very boundaries that it hands out.
     if (boundary->linkcount > 1) boundary = ImgCall<ImgBoundListObjectPtr>(ImgCopyObject, boundary);
     boundary.AddHole(hole);

@@ -23,22 +23,26 @@ const ImgPolygonPtr& GetPolygon(JNIEnv* env, jobject jpolygon) {
 }
 
 /// Asked before a boundary is filled, so that a wild vertex costs nothing.
-bool LiesWithin(const ImgBoundListObjectPtr& boundary, const ImgIBox2& box) {
-  for (int i = 0, count = boundary.NumPolygons(); i < count; ++i) {
-    const ImgPolygonPtr polygon = boundary.GetPolygon(i);
-    for (int k = 0; k < polygon.NumPoints(); ++k) {
-      const auto [y, x] = polygon.GetPoint(k);
-      if (!ImgRoundsToInt(x) || !ImgRoundsToInt(y) || !box.Contains(ImgRound(x), ImgRound(y))) return false;
-    }
+bool LiesWithin(const ImgPolygonPtr& polygon, const ImgIBox2& box) {
+  for (int k = 0; k < polygon.NumPoints(); ++k) {
+    const auto [y, x] = polygon.GetPoint(k);
+    if (!ImgRoundsToInt(x) || !ImgRoundsToInt(y) || !box.Contains(ImgRound(x), ImgRound(y))) return false;
   }
   return true;
 }
 
-/// Fails for a boundary that leaves the image, and for one that encloses only a straight line.
+/// Fails for a boundary that leaves the image, naming the hole that does, and for one that encloses only a
+/// straight line.
 KaryoSegObjectPtr NewObject(JNIEnv* env, const KaryoMetaphasePtr& metaphase, jobject jboundary) {
   const ImgBoundListObjectPtr& boundary = *JKaryoConv::GetImgBoundListObjectPtr(env, jboundary);
-  kStateUnit.Assert(env, LiesWithin(boundary, metaphase->CorrectedCounterImage().Box()),
-                    "boundary lies within the image");
+  const ImgIBox2 box = metaphase->CorrectedCounterImage().Box();
+  kStateUnit.Assert(env, LiesWithin(boundary.GetPolygon(0), box), "boundary lies within the image");
+  for (int hole = 1, count = boundary.NumPolygons(); hole < count; ++hole) {
+    if (LiesWithin(boundary.GetPolygon(hole), box)) continue;
+    ThrowText("Hole " + std::to_string(hole) + " of the boundary leaves the image, columns " +
+              std::to_string(box.xMin) + " to " + std::to_string(box.xMax) + " and lines " +
+              std::to_string(box.yMin) + " to " + std::to_string(box.yMax));
+  }
   const KaryoSegObjectPtr object = metaphase->NewObject(boundary.ToDomain());
   object->ConvexHull();  // Without a hull the object could never be stood upright.
   return object;

@@ -182,12 +182,39 @@ final class JImgWrapperTest extends Fixture {
   }
 
   @Test
-  void ABoundaryListsItsOutlineAndThenItsHoles() {
+  void ABoundaryListsItsOutlineAndThenItsHolesNewestFirst() {
     var boundary = Keep(new JImgBoundList(Outline(0, 0, 9, 9)));
     boundary.AddHole(Outline(2, 3, 6, 7));
-    assertEquals(2, boundary.NumPolygons());
-    assertEquals(new Point2D.Float(2, 3), Keep(boundary.GetPolygon(1)).GetPoint2D(0));
-    AssertImageFails("poly != NULL", () -> boundary.GetPolygon(2));
+    boundary.AddHole(Polygon(4, 4, 6, 4, 5, 6));
+    assertEquals(3, boundary.NumPolygons());
+    assertEquals(List.of(new Point2D.Float(4, 4), new Point2D.Float(2, 3)),
+        List.of(Keep(boundary.GetPolygon(1)).GetPoint2D(0), Keep(boundary.GetPolygon(2)).GetPoint2D(0)));
+    AssertImageFails("poly != NULL", () -> boundary.GetPolygon(3));
+  }
+
+  @Test
+  void AHoleOfFewerVerticesThanATriangleIsRefusedWhenItIsGiven() {
+    var boundary = Keep(new JImgBoundList(Outline(0, 0, 9, 9)));
+    for (JImgPolygon hole : List.of(Polygon(), Polygon(3, 3), Polygon(3, 3, 6, 6))) {
+      AssertImageFails("A hole needs at least 3 vertices, and this one has " + hole.NumPoints(),
+          () -> boundary.AddHole(hole));
+    }
+    assertEquals(1, boundary.NumPolygons());
+  }
+
+  @Test
+  void AnAddedObjectNamesTheHoleThatLeavesTheImage() {
+    JKaryoState state = WithOneObject();
+    var boundary = Keep(new JImgBoundList(Outline(2, 3, 30, 25)));
+    boundary.AddHole(Polygon(5, 6, 9, 6, 9, 10));
+    boundary.AddHole(Outline(500, 600, 510, 610));
+    boundary.AddHole(Outline(10, 10, 12, 12));
+    AssertEngineFails("Hole 2 of the boundary leaves the image, columns 0 to 39 and lines 0 to 29",
+        () -> state.native_repAddObject(boundary, JKaryoState.kOther, 0, 0, 0, false, 0, 0, false));
+    var outside = Keep(new JImgBoundList(Outline(2, 3, 30, 250)));
+    outside.AddHole(Outline(500, 600, 510, 610));
+    AssertEngineFails("<boundary lies within the image>",
+        () -> state.native_repAddObject(outside, JKaryoState.kOther, 0, 0, 0, false, 0, 0, false));
   }
 
   @Test
