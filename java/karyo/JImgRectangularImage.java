@@ -3,26 +3,53 @@ package karyo;
 /**
  * A rectangular grey image.
  *
- * <p>Pixels are copied line after line, as many as both the image and the array hold, and only for short and
- * unsigned-byte images. A narrower type receives the low bits. The copying methods return 0, or 1 when the
- * virtual machine cannot lend the array.
+ * <p>Its pixels are of one of the grey types {@link #kInt}, {@link #kShort}, {@link #kUnsignedByte},
+ * {@link #kFloat} and {@link #kDouble}. An analysis takes short planes with values from 0 to 255.
+ *
+ * <p>Pixels are copied line after line from the top, as many as both the image and the array hold, and only
+ * for short and unsigned-byte images. A narrower type receives the low bits. The copying methods return 0,
+ * or 1 when the virtual machine cannot lend the array, and then copy nothing.
  *
  * <p>An image that an analysis was given or has returned is shared with it: do not write its pixels.
  */
 public final class JImgRectangularImage extends JImgObject {
-  // Grey types.
+  /** The grey type of 32-bit signed integers. */
   public static final int kInt = 1;
+
+  /** The grey type of 16-bit signed integers, that of the planes of an analysis. */
   public static final int kShort = 2;
+
+  /** The grey type of 8-bit values from 0 to 255. */
   public static final int kUnsignedByte = 3;
+
+  /** The grey type of 32-bit floating-point values. */
   public static final int kFloat = 4;
+
+  /** The grey type of 64-bit floating-point values. */
   public static final int kDouble = 5;
 
-  /** An image of zeros whose first pixel lies at (0, 0). */
+  /**
+   * An image of zeros whose first pixel lies at (0, 0).
+   *
+   * @param width the number of columns, at least 1
+   * @param height the number of lines, at least 1, and at most 2^31 - 1 pixels in all
+   * @param greyType one of {@link #kInt}, {@link #kShort}, {@link #kUnsignedByte}, {@link #kFloat} and
+   *     {@link #kDouble}
+   * @throws ImageLibException with the text "Problem at ImageLib C++ interface" if the size is outside those
+   *     bounds or the grey type is none of these
+   */
   public JImgRectangularImage(int width, int height, int greyType) {
     super(Create(width, height, greyType));
   }
 
-  /** Shares an object that is a rectangular image. Each of the two is closed on its own. */
+  /**
+   * Shares an object that is a rectangular image. Each of the two is closed on its own.
+   *
+   * @param object an image, such as an element of a compound array. The empty slot of an array gives an
+   *     empty image, whose bounds are all 0 and whose pixels cannot be copied
+   * @throws ImageLibException if the object is null or closed, or with the text "Problem at ImageLib C++
+   *     interface" if it is not a rectangular image
+   */
   public JImgRectangularImage(JImgObject object) {
     super(Create(PeerOf(object)));
   }
@@ -32,52 +59,105 @@ public final class JImgRectangularImage extends JImgObject {
     super(peer);
   }
 
-  /** The first column. */
+  /**
+   * The first column.
+   *
+   * @return the column of the leftmost pixels: 0 for an image made of a size
+   */
   public int XMin() {
     return XMin(fPeerObj);
   }
 
-  /** The last column. */
+  /**
+   * The last column.
+   *
+   * @return the column of the rightmost pixels: the width - 1 for an image made of a size
+   */
   public int XMax() {
     return XMax(fPeerObj);
   }
 
-  /** The first line. */
+  /**
+   * The first line.
+   *
+   * @return the line of the top pixels: 0 for an image made of a size
+   */
   public int YMin() {
     return YMin(fPeerObj);
   }
 
-  /** The last line. */
+  /**
+   * The last line.
+   *
+   * @return the line of the bottom pixels: the height - 1 for an image made of a size
+   */
   public int YMax() {
     return YMax(fPeerObj);
   }
 
-  /** Reads the pixels as bytes. */
+  /**
+   * Reads the pixels as bytes. A short pixel gives its low 8 bits, and an unsigned byte above 127 reads as
+   * negative, as 200 reads as -56.
+   *
+   * @param pixels the array to fill from its start; the rest of a longer array is left as it was
+   * @return 0, or 1 when the virtual machine could not lend the array
+   * @throws ImageLibException if the array is null, or the image is neither a short nor an unsigned-byte one
+   */
   public int GetPixels(byte[] pixels) {
     return GetPixels(fPeerObj, pixels);
   }
 
-  /** Reads the pixels as shorts. */
+  /**
+   * Reads the pixels as shorts.
+   *
+   * @param pixels the array to fill from its start; the rest of a longer array is left as it was
+   * @return 0, or 1 when the virtual machine could not lend the array
+   * @throws ImageLibException if the array is null, or the image is neither a short nor an unsigned-byte one
+   */
   public int GetPixels(short[] pixels) {
     return GetPixels(fPeerObj, pixels);
   }
 
-  /** Reads the pixels as ints. */
+  /**
+   * Reads the pixels as ints.
+   *
+   * @param pixels the array to fill from its start; the rest of a longer array is left as it was
+   * @return 0, or 1 when the virtual machine could not lend the array
+   * @throws ImageLibException if the array is null, or the image is neither a short nor an unsigned-byte one
+   */
   public int GetPixels(int[] pixels) {
     return GetPixels(fPeerObj, pixels);
   }
 
-  /** Writes the pixels of an unsigned-byte image. */
+  /**
+   * Writes the pixels of an unsigned-byte image. A negative byte writes its bits, as -56 writes 200.
+   *
+   * @param pixels the values from its start; pixels beyond a shorter array keep theirs
+   * @return 0, or 1 when the virtual machine could not lend the array
+   * @throws ImageLibException if the array is null, or the image is not an unsigned-byte one
+   */
   public int SetPixels(byte[] pixels) {
     return SetPixels(fPeerObj, pixels);
   }
 
-  /** Writes the pixels of a short image. */
+  /**
+   * Writes the pixels of a short image.
+   *
+   * @param pixels the values from its start; pixels beyond a shorter array keep theirs
+   * @return 0, or 1 when the virtual machine could not lend the array
+   * @throws ImageLibException if the array is null, or the image is not a short one
+   */
   public int SetPixels(short[] pixels) {
     return SetPixels(fPeerObj, pixels);
   }
 
-  /** Writes the pixels of a short image from the low 16 bits of each value. */
+  /**
+   * Writes the pixels of a short image from the low 16 bits of each value, so that 65543 writes 7.
+   *
+   * @param pixels the values from its start; pixels beyond a shorter array keep theirs
+   * @return 0, or 1 when the virtual machine could not lend the array
+   * @throws ImageLibException if the array is null, or the image is not a short one
+   */
   public int SetPixels(int[] pixels) {
     return SetPixels(fPeerObj, pixels);
   }

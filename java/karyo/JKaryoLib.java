@@ -4,7 +4,17 @@ import java.awt.Point;
 import java.lang.System.Logger;
 import java.lang.System.Logger.Level;
 
-/** The native library: its loading, its log, and the operations that need no analysis. */
+/**
+ * The native library: its loading, its log, and the operations that need no analysis.
+ *
+ * <p>The library is loaded when this class or any wrapper is first used, from the folder that
+ * {@code -Djava.library.path} names. If it cannot be found, that first use raises an {@link
+ * UnsatisfiedLinkError} that says so.
+ *
+ * <p>The library logs through the {@link System.Logger} named after this class: what it reports, such as each
+ * {@link KaryoLibException} and {@link ImageLibException} that it raises, at {@code DEBUG}, and the entry
+ * into and exit from each native at {@code TRACE}.
+ */
 public final class JKaryoLib {
   private static final String kLibraryName = "karyo";
   private static final Logger kLog = System.getLogger(JKaryoLib.class.getName());
@@ -22,10 +32,29 @@ public final class JKaryoLib {
 
   private JKaryoLib() {}
 
-  /** Logs that the library is there, and returns its version and that of its image layer as one text. */
+  /**
+   * Logs that the library is there, and returns its version and that of its image layer. Nothing needs it to
+   * be called first.
+   *
+   * @return the two versions as one text, such as "KaryoLib version:1.0 ImageLib version:unknown"
+   */
   public static native String InitialiseKaryoLib();
 
-  /** The shift that lays a frame on the reference, searched from start; invert is for bright backgrounds. */
+  /**
+   * Finds the shift that lays a frame on a reference, such as one plane of a spread on another that was
+   * captured a little apart. The frames are compared by cross-correlation where they overlap, in up to 6
+   * steps of at most 24 pixels each from the start, so that a shift of a few dozen pixels is found; the
+   * search stops when the frames overlap there by fewer than 16384 pixels (128 x 128).
+   *
+   * @param reference the image that stays where it is
+   * @param frame the image that is to be moved onto the reference
+   * @param start the shift to search from, as x columns to the right and y lines downwards
+   * @param invert true for frames of dark objects on a bright background
+   * @return the shift in whole pixels by which the frame is moved onto the reference: the frame's pixel at
+   *     (x, y) shows what the reference shows at (x + shift.x, y + shift.y). It is the start when the frames
+   *     overlap too little to tell, or when either is empty
+   * @throws KaryoLibException if an argument is null or closed, or an image is not a rectangular image
+   */
   public static native Point native_autoRegisterImages(
       JImgObject reference, JImgObject frame, Point start, boolean invert);
 

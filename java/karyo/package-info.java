@@ -7,6 +7,9 @@
  * {@link JImgPolygon} says what a drawing and a click are to the edits that take one. Close every wrapper
  * that you make or are handed.
  *
+ * <p>A failed call raises {@link KaryoLibException}, {@link ImageLibException} or {@link MarkerException},
+ * and leaves every state as it was; each exception says what the texts that it carries mean.
+ *
  * <p>On the metaphase and on the karyogram, x counts columns to the right and y lines downwards.
  */
 package karyo;
