@@ -38,7 +38,7 @@ TEST(Trim, CutsWhereTheLineFallsOnATurnedAndMirroredChromosome) {
   }
 }
 
-TEST(Trim, LeavesTheStateAloneForADrawingOfTooManyVertices) {
+TEST(Trim, LeavesTheStateAloneForADrawingOfTooManyVerticesWithoutReadingOne) {
   const KaryoStatePtr state =
       Changed(StateOf({ImgDomainObjectPtr(12, 70, 100, 100)}),
               [](const KaryoSegObjectPtr& object, int) { return object->RepRotationAngle(0, true); });
@@ -46,7 +46,32 @@ TEST(Trim, LeavesTheStateAloneForADrawingOfTooManyVertices) {
   const double middle = (place.yMin + place.yMax) / 2.0;
   const std::vector across{At(place.xMin - 5, middle), At(place.xMax + 5, middle)};
   EXPECT_EQ((state | KaryoTransTrim(Padded(across, kKaryoMaxDrawingVertices), kAll))->NumSegObjects(), 2);
-  EXPECT_TRUE((state | KaryoTransTrim(Padded(across, kKaryoMaxDrawingVertices + 1), kAll)) == state);
+  const ImgPolygonPtr tooMany = Padded(across, kKaryoMaxDrawingVertices + 1);
+  EXPECT_TRUE((state | KaryoTransTrim(tooMany, kAll)) == state);
+
+  // Mapping the drawing onto a chromosome reads its vertices, which fails for a type of vertex that no
+  // operation knows; the refusal comes first.
+  tooMany->type = 0;
+  KaryoStatePtr trimmed;
+  EXPECT_EQ(Thrown([&] { trimmed = state | KaryoTransTrim(tooMany, kAll); }), "");
+  EXPECT_TRUE(trimmed == state);
+  tooMany->type = IMG_POLYGON_FLOAT;
+}
+
+TEST(Trim, PassesOverAChromosomeThatHasNoPlaceOnTheKaryogram) {
+  const KaryoStatePtr state = Changed(StateOf({Bar(0), Bar(1)}), [](const KaryoSegObjectPtr& object, int n) {
+    return object->RepKaryClass(n == 0 ? 1 : 99, false);
+  });
+  ASSERT_TRUE(state->KaryBBox(Nth(state, 1)).IsEmpty());
+  // Far off the karyogram, around the corner of the empty box, from which the chromosome would be mapped.
+  constexpr double kCorner = 2147483648.0, kHalf = 16384;
+  const ImgPolygonPtr around =
+      Stroke({At(kCorner - kHalf, kCorner - kHalf), At(kCorner + kHalf, kCorner - kHalf),
+              At(kCorner + kHalf, kCorner + kHalf), At(kCorner - kHalf, kCorner + kHalf),
+              At(kCorner - kHalf, kCorner - kHalf)});
+  const KaryoStatePtr trimmed = state | KaryoTransTrim(around, kChromosomes);
+  EXPECT_EQ(Of(trimmed, &KaryoSegObject::Area), Of(state, &KaryoSegObject::Area));
+  EXPECT_TRUE(trimmed == state);
 }
 
 TEST(Trim, CutsAlongAChainCodeAsAlongTheSameLineOfFloats) {
