@@ -8,6 +8,11 @@ import java.util.function.IntSupplier;
  *
  * <p>Nothing closes it for you: the library's link counts are not atomic, so the collector's threads must not
  * touch them. Values that share anything, such as an analysis and its planes, belong to one thread at a time.
+ *
+ * <p>Every method of a closed object but {@link #close}, {@code equals} and {@code hashCode} raises an
+ * exception: a {@link KaryoLibException} for an analysis state and an {@link ImageLibException} for the
+ * others, whose text is that of a failed assertion, {@code assert <peerPtr> failed in KaryoLib in} the place
+ * that found it. A polygon names {@code <poly != NULL>} in its place, and a boundary {@code <bound>}.
  */
 public abstract class JPeer implements AutoCloseable {
   static {
@@ -23,7 +28,11 @@ public abstract class JPeer implements AutoCloseable {
     fPeerObj = peer;
   }
 
-  /** Lets go of the native value. Closing again does nothing; any other use raises an exception. */
+  /**
+   * Lets go of the native value. What it shares with an analysis or with other objects, such as the pixels
+   * of a plane or the vertices of an outline, lives on as long as they hold it; what nothing else holds is
+   * freed at once. Closing again does nothing.
+   */
   @Override
   public final void close() {
     long peer = fPeerObj;
