@@ -145,6 +145,7 @@ final class JImgWrapperTest extends Fixture {
     int hash = boundary.hashCode();
     boundary.AddHole(Outline(5, 6, 9, 10));
     assertTrue(hash == boundary.hashCode() && !boundary.equals(same));
+    assertEquals(List.of(2, 1), List.of(boundary.NumPolygons(), same.NumPolygons()));
 
     Set<JPeer> set = new HashSet<>(List.of(boundary, same, planes));
     Map<JPeer, String> map = new HashMap<>(Map.of(boundary, "boundary", planes, "planes"));
