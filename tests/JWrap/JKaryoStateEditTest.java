@@ -6,12 +6,17 @@ import static org.junit.jupiter.api.Assertions.assertSame;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import example.Planes;
 import example.SyntheticSpread;
 import java.awt.Point;
 import java.awt.Rectangle;
 import java.util.Arrays;
 import java.util.Collections;
+import java.util.LinkedHashMap;
 import java.util.List;
+import java.util.Map;
+import java.util.function.BiFunction;
+import java.util.function.UnaryOperator;
 import org.junit.jupiter.api.Test;
 
 /** Each edit passes its arguments on, runs its transformers in order, and leaves the old state alone. */
@@ -254,5 +259,118 @@ final class JKaryoStateEditTest extends SpreadFixture {
     Keep(new JImgRectangularImage(Keep(Keep(state.native_getMetaphaseEnhancedCompoundImage()).Elem(0))))
         .GetPixels(enhanced);
     assertFalse(Arrays.equals(captured, enhanced));
+  }
+  @Test
+  void AnEditWithNothingToActOnReturnsANewStateWithNothingChanged() {
+    Map<String, UnaryOperator<JKaryoState>> edits = new LinkedHashMap<>();
+    edits.put("turn", state -> state.native_repRotateSelected(0.3f));
+    edits.put("turn none of all", state -> state.native_repRotateAll(new double[46]));
+    edits.put("flip", JKaryoState::native_repHorizontalFlip);
+    edits.put("nudge", state -> state.native_repMicroMoveSelected(2, 3));
+    edits.put("delete", JKaryoState::native_repDeleteSelected);
+    edits.put("erode", state -> state.native_repMorphologySelected(JKaryoState.kErode));
+    edits.put("retype", state -> state.native_repObjectTypeSelected(JKaryoState.kOther));
+    edits.put("classify", state -> state.native_repManualClassify(3, 1, false));
+    edits.put("start a cut", JKaryoState::native_repStartCutOverlap);
+    edits.put("cut beside", state -> state.native_repCutCluster(Polygon(5, 5, 20, 5)));
+    edits.put("trim beside", state -> state.native_repTrim(Polygon(-50, -50, -40, -50)));
+    for (var edit : edits.entrySet()) {
+      JKaryoState after = Keep(edit.getValue().apply(fState));
+      assertTrue(after != fState && after.nativeEquals(fState), edit.getKey());
+    }
+  }
+
+  @Test
+  void ATrimKeepsTheLargerPartAndMakesAnObjectOfTheRest() {
+    JKaryoState all = Keep(fState.native_repSelectAll());
+    Rectangle place = all.native_getNthImageKaryLoc(0);
+    float angle = all.native_getNthObjectRotation(0);
+    // What is cut off: a tip that is no chromosome, a piece that is one, and half, which turns the rest.
+    for (int line : new int[] {8, 59, 89}) {
+      JKaryoState trimmed = Keep(all.native_repTrim(
+          Polygon(place.x - 3, place.y + line, place.x + place.width + 3, place.y + line)));
+      int kept = Follow(all, 0, trimmed);
+      List<Integer> pieces = Objects(trimmed, i -> Follow(trimmed, i, all) < 0);
+      int piece = pieces.get(0);
+      assertEquals(List.of(47, 1, 1),
+          List.of(trimmed.native_getNumSegObjects(), trimmed.native_getNthObjectClass(kept),
+              trimmed.native_getNthObjectRank(kept)));
+      assertEquals(1, pieces.size());
+      assertEquals(List.of(line < 20 ? JKaryoState.kOther : JKaryoState.kChromosome, 0, true),
+          List.of(trimmed.native_getNthImageType(piece), trimmed.native_getNthObjectClass(piece),
+              trimmed.native_getNthIsSelected(piece)),
+          "line " + line);
+      double turn = Math.abs(trimmed.native_getNthObjectRotation(kept) - angle);
+      assertEquals(line == 89 ? Math.PI : 0, turn, 0.1, "line " + line);
+    }
+  }
+
+  @Test
+  void AJoinTakesOnlyTheSelectedObjectsThatItsAreaTouches() {
+    Point left = SyntheticSpread.CentreOf(0);
+    Point right = SyntheticSpread.CentreOf(1);
+    int n = fState.native_getHitMetaObject(left);
+    int m = fState.native_getHitMetaObject(right);
+    // An open triangle over both, taken as closed; only the selected one joins it.
+    JImgPolygon triangle = Polygon(left.x, left.y - 2, right.x, right.y - 2, right.x, right.y + 2);
+    JKaryoState joined = Keep(Selecting(fState, n).native_repJoinObjects(triangle));
+    assertEquals(List.of(46, 45, m),
+        List.of(joined.native_getNumSegObjects(), Follow(fState, n, joined), Follow(fState, m, joined)));
+    assertTrue(joined.native_getNthMetaRectangle(45).contains(right.x - 1, right.y));
+
+    JKaryoState alone =
+        Keep(fState.native_repJoinObjects(Outline(kBare.x, kBare.y, kBare.x + 9, kBare.y + 30)));
+    assertEquals(List.of(47, List.of(46)), List.of(alone.native_getNumSegObjects(), Selection(alone)));
+    for (JImgPolygon refused : List.of(Polygon(5, 5, 30, 5, 60, 5), Outline(-5, 5, 30, 30))) {
+      AssertEngineFails("Assertion failed in KaryoLib", () -> fState.native_repJoinObjects(refused));
+    }
+  }
+
+  @Test
+  void AnAnalysisIsRebuiltFromWhatAHostStores() {
+    JKaryoState edited =
+        Keep(Keep(Keep(Selecting(fState, 4).native_repManualClassify(9, 1, false)).native_repHorizontalFlip())
+                 .native_repMicroMoveSelected(5, -3));
+    JKaryoState rebuilt = Keep(Keep(JKaryoState.native_newFromImage(Keep(Planes.Of(List.of(kSpread))),
+                                        JKaryoState.kDarkBackground, 0, null))
+                                   .native_repReThreshold(edited.native_getThresholdLevel(), false,
+                                       edited.native_getSegmentationAggressionParameter()));
+    for (int n = 0; n < edited.native_getNumSegObjects(); n++) {
+      rebuilt = Keep(rebuilt.native_repAddObject(Keep(edited.native_getNthMetaBoundary(n)),
+          edited.native_getNthImageType(n), edited.native_getNthObjectClass(n),
+          edited.native_getNthObjectRank(n), edited.native_getNthObjectRotation(n),
+          edited.native_getNthIsSelected(n), edited.native_getNthObjectMicroMoveX(n),
+          edited.native_getNthObjectMicroMoveY(n), edited.native_getNthObjectIsFlipped(n)));
+    }
+    List<BiFunction<JKaryoState, Integer, Object>> queries = List.of(JKaryoState::native_getNthImageKaryLoc,
+        JKaryoState::native_getNthMetaRectangle, JKaryoState::native_getNthObjectClass,
+        JKaryoState::native_getNthObjectRank, JKaryoState::native_getNthObjectRotation,
+        JKaryoState::native_getNthIsSelected, JKaryoState::native_getNthObjectIsFlipped,
+        JKaryoState::native_getNthObjectMicroMoveX, JKaryoState::native_getNthObjectMicroMoveY,
+        (state, n) -> state.native_getNthObjectFeature(n, "DPWDD1", false));
+    JKaryoState saved = edited;
+    JKaryoState made = rebuilt;
+    for (var query : queries) {
+      assertEquals(Each(saved, n -> query.apply(saved, n)), Each(made, n -> query.apply(made, n)));
+    }
+    assertEquals(List.of(true, 5),
+        List.of(saved.native_getNthObjectIsFlipped(Follow(fState, 4, saved)),
+            saved.native_getNthObjectMicroMoveX(Follow(fState, 4, saved))));
+    assertFalse(Each(made, made::native_getNthObjectTokenInt).contains(saved.native_getNthObjectTokenInt(0)));
+  }
+
+  @Test
+  void TheLevelAndTheAggressionAreKeptAsGivenAndARankIsClampedToTheClass() {
+    for (int aggression : new int[] {-3, 7}) {
+      JKaryoState set = Keep(fState.native_repReThreshold(50, false, aggression));
+      assertEquals(List.of(50, aggression),
+          List.of(set.native_getThresholdLevel(), set.native_getSegmentationAggressionParameter()));
+    }
+    JKaryoState one = Selecting(fState, 0);
+    for (int[] rankAndPlace : new int[][] {{-5, 1}, {0, 1}, {2, 2}, {99, 3}}) {
+      assertEquals(List.of(5, rankAndPlace[1]),
+          PlaceOf(0, Keep(one.native_repManualClassify(5, rankAndPlace[0], false))),
+          "rank " + rankAndPlace[0]);
+    }
   }
 }

@@ -200,6 +200,11 @@ final class JKaryoStateQueryTest extends SpreadFixture {
 
   /** The first two rows of the spread, as five fluor planes and the counterstain. */
   private static List<BufferedImage> Painted() {
+    return Painted(0, 0);
+  }
+
+  /** The same, with each fluor's pixels shifted by dx, dy against the counterstain's. */
+  private static List<BufferedImage> Painted(int dx, int dy) {
     BufferedImage counterstain = kSpread.getSubimage(0, 0, kSpread.getWidth(), 2 * SyntheticSpread.kCell);
     var planes = new ArrayList<BufferedImage>();
     for (int fluor = 4; fluor >= 0; fluor--) {
@@ -211,8 +216,13 @@ final class JKaryoStateQueryTest extends SpreadFixture {
         Point corner = SyntheticSpread.CentreOf(i);
         corner.translate(-side / 2, -side / 2);
         int[] cell = counterstain.getRaster().getSamples(corner.x, corner.y, side, side, 0, (int[]) null);
-        Arrays.setAll(cell, pixel -> cell[pixel] / divisor);
-        plane.getRaster().setSamples(corner.x, corner.y, side, side, 0, cell);
+        int[] painted = new int[cell.length];
+        for (int pixel = 0; pixel < cell.length; pixel++) {
+          int x = pixel % side - dx;
+          int y = pixel / side - dy;
+          painted[pixel] = x < 0 || y < 0 || x >= side || y >= side ? 0 : cell[y * side + x] / divisor;
+        }
+        plane.getRaster().setSamples(corner.x, corner.y, side, side, 0, painted);
       }
       planes.add(plane);
     }
@@ -272,5 +282,68 @@ final class JKaryoStateQueryTest extends SpreadFixture {
     state = Keep(state.native_repPlaneMeanings(5, new int[] {4, 3, 2, 1, 0}));
     state = Keep(state.native_repMFISHPixels(JKaryoState.kMFISHBiggestGap));
     assertEquals(2, state.native_getMFISHCursorOverMeta(SyntheticSpread.CentreOf(0)));
+  }
+  @Test
+  void UprightImagesAreMirroredWithTheObjectAndIgnoreTheHorizontalNudge() {
+    JKaryoState one = Selecting(fState, 4);
+    JKaryoState flipped = Keep(one.native_repHorizontalFlip());
+    JKaryoState nudged = Keep(one.native_repMicroMoveSelected(7, 0));
+    Rectangle place = one.native_getNthImageKaryLoc(4);
+    assertEquals(List.of(place, place),
+        List.of(flipped.native_getNthImageKaryLoc(4), nudged.native_getNthImageKaryLoc(4)));
+    JImgRectangularImage upright = FirstPlane(one.native_getNthUprightCompoundImage(4));
+    JImgRectangularImage mirrored = FirstPlane(flipped.native_getNthUprightCompoundImage(4));
+    JImgRectangularImage moved = FirstPlane(nudged.native_getNthUprightCompoundImage(4));
+    int unlike = 0;
+    for (int y = 0; y <= place.height; y++) {
+      for (int x = 0; x <= place.width; x++) {
+        assertEquals(PixelAt(upright, x, y), PixelAt(mirrored, place.width - x, y));
+        assertEquals(PixelAt(upright, x, y), PixelAt(moved, x, y));
+        unlike += PixelAt(upright, x, y) == PixelAt(mirrored, x, y) ? 0 : 1;
+      }
+    }
+    assertTrue(unlike > 0);
+  }
+
+  @Test
+  void OnlyChromosomesHaveAPlaceOnTheKaryogramButEveryObjectHasItsImages() {
+    JKaryoState state = Keep(fState.native_repAddObject(
+        Keep(new JImgBoundList(Outline(2, 3, 14, 40))), JKaryoState.kCluster, 0, 0, 0, true, 0, 0, false));
+    assertEquals(
+        new Rectangle(0, 0, 12, 37), new Rectangle(Bounds(Keep(state.native_getNthUprightBoundary(46)))));
+    assertEquals(1, Keep(state.native_getNthUprightCompoundImage(46)).Size());
+    assertTrue(state.native_getNthObjectFeature(46, "AREA", false) > 0);
+    AssertEngineFails(
+        "<segobj->Type() == KaryoSegObject::kChromosome>", () -> state.native_getNthImageKaryLoc(46));
+    assertEquals(new Rectangle(Integer.MAX_VALUE, Integer.MAX_VALUE, 1, 1), state.native_karySelectionRect());
+  }
+
+  @Test
+  void TokensAreUniqueAcrossEveryAnalysisOfTheProcess() {
+    List<Integer> tokens = Each(fState, fState::native_getNthObjectTokenInt);
+    JKaryoState again = Classified();
+    List<Integer> later = Each(again, again::native_getNthObjectTokenInt);
+    assertTrue(later.stream().noneMatch(tokens::contains), () -> tokens + " and " + later);
+  }
+
+  @Test
+  void InMFISHModeTheMetaphaseIsTheFrameOfTheCapturedCounterstain() {
+    List<JImgRectangularImage> codings = new ArrayList<>();
+    for (Point shift : List.of(new Point(), new Point(6, 4))) {
+      JKaryoState state = Keep(Segmented(JKaryoState.kDarkBackground, Painted(shift.x, shift.y))
+                                   .native_repMFISHPixels(JKaryoState.kMFISHBiggestGap));
+      assertEquals(new Rectangle(shift.x, shift.y, kSpread.getWidth() - 1, 2 * SyntheticSpread.kCell - 1),
+          state.native_counterstainPlane());
+      codings.add(Keep(state.native_getMFISHMetaphaseImage()));
+    }
+    int[] aligned = new int[kSpread.getWidth() * 2 * SyntheticSpread.kCell];
+    int[] shifted = aligned.clone();
+    codings.get(0).GetPixels(aligned);
+    codings.get(1).GetPixels(shifted);
+    assertTrue(Arrays.stream(aligned).filter(probe -> probe != 0).count() > 40000);
+    assertArrayEquals(aligned, shifted);
+
+    JKaryoState bright = Captured(JKaryoState.kBrightBackground, List.of(SyntheticSpread.Draw(true)));
+    AssertEngineFails("background-high image", bright::native_counterstainPlane);
   }
 }
