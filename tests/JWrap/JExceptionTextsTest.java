@@ -4,6 +4,7 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import example.Planes;
 import java.util.List;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.function.Executable;
@@ -41,7 +42,7 @@ final class JExceptionTextsTest extends SpreadFixture {
   }
 
   @Test
-  void ALabelTooLongForAMarkerIsAMarkerExceptionWithoutAPrefix() {
+  void AMarkerThatCannotBeNamedIsAMarkerExceptionWithoutAPrefix() {
     JKaryoState one = Selecting(Classified(), 0);
     String tooLong = "m".repeat((1 << 20) + 1);
     assertEquals("Assertion failed in KaryoLib",
@@ -51,6 +52,11 @@ final class JExceptionTextsTest extends SpreadFixture {
     assertEquals("m".repeat(1 << 20),
         Keep(one.native_repMarkerSelection(tooLong.substring(1))).native_getNthClassLabel(-1).text());
     AssertEngineFails("<label != NULL>", () -> one.native_repMarkerSelection(null));
+
+    JKaryoState unnamed = Keep(JKaryoState.native_newFromImage(
+        Keep(Planes.Of(List.of(kSpread))), JKaryoState.kDarkBackground, 2, null));
+    assertEquals("Assertion failed in KaryoLib",
+        MessageOf(MarkerException.class, () -> unnamed.native_repMarkerSelection("m")));
   }
 
   @Test
