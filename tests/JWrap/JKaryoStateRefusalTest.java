@@ -201,8 +201,26 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
     assertEquals(47, Keep(fState.native_repCutCluster(line)).native_getNumSegObjects());
     assertTrue(Keep(fState.native_repCutCluster(tooMany)).nativeEquals(fState));
     assertTrue(Keep(fState.native_repTrim(tooMany)).nativeEquals(fState));
-    AssertEngineFails("Assertion failed in KaryoLib", () -> fState.native_repJoinObjects(tooMany));
     AssertEngineFails("Assertion failed in KaryoLib", () -> fState.native_repCutOverlap(tooMany, true));
+
+    // A box from the middle of one selected chromosome to that of another joins them at the limit.
+    JKaryoState both = Selecting(fState, 0, 1);
+    Point from = OnMetaphase(both, 0);
+    Point to = OnMetaphase(both, 1);
+    String box = Steps(to.x - from.x, "1", "5") + Steps(to.y - from.y, "3", "7")
+        + Steps(from.x - to.x, "1", "5") + Steps(from.y - to.y, "3", "7");
+    String atTheLimit = box + "0".repeat((1 << 18) - 1 - box.length());
+    var joining = Keep(new JImgPolygon(from.x, from.y, atTheLimit));
+    assertEquals(1 << 18, joining.NumPoints());
+    JKaryoState joined = Keep(both.native_repJoinObjects(joining));
+    assertEquals(List.of(45, 1), List.of(joined.native_getNumSegObjects(), Selection(joined).size()));
+    AssertEngineFails("Assertion failed in KaryoLib",
+        () -> both.native_repJoinObjects(Keep(new JImgPolygon(from.x, from.y, atTheLimit + "0"))));
+  }
+
+  /** Steps of a chain code along one axis. */
+  private static String Steps(int count, String forward, String backward) {
+    return (count >= 0 ? forward : backward).repeat(Math.abs(count));
   }
 
   private void Add(JImgPolygon outline, int type) {
