@@ -116,6 +116,8 @@ TEST(ClassifyByHand, RefusesAClassOutsideTheLayoutAndSoDoesClassifyAll) {
     const int entries[] = {karyClass, 99, 0};
     EXPECT_FAILS(before | KaryoTransClassifyAll(entries, 3), refusal);
     EXPECT_EQ(Classes(before), classes);
+    // A class that the state already held, which a swap hands on, is not checked.
+    EXPECT_THAT(Classes(before | KaryoTransClassify::Unchecked(karyClass)), ElementsAre(karyClass, 0, 0));
   }
 }
 
