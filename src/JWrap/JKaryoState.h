@@ -45,7 +45,8 @@ struct JSwapPartners {
 };
 
 /// The state after the selected chromosomes take a class, which the layout must hold, at a rank of it; or,
-/// with `swap` and at most one selected, after that one is exchanged with the chromosome at that place.
+/// with `swap` and at most one selected, after that one is exchanged with the chromosome at that place, which
+/// takes its class and rank, whatever they are.
 KaryoStatePtr JManualClassify(const KaryoStatePtr& state, int karyClass, int rank, bool swap);
 
 /// Guards a query: `answer` is given the state.
