@@ -36,9 +36,8 @@ import java.awt.Rectangle;
  * shifts each plane by up to 10 pixels (or the probe table's own limit) onto plane 0: the objects and the
  * coding image lie in that frame, the cursor reads each plane as it was captured, and {@link
  * #native_counterstainPlane} tells where the counterstain lies among the registered planes. Karyogram
- * coordinates are the pixels of the karyogram of
- * {@link #native_getKarySize}; the upright frame is the object stood upright, with its box starting at 0,
- * 0.
+ * coordinates are the pixels of the karyogram of {@link #native_getKarySize}; the upright frame is the object
+ * stood upright, with its box starting at 0, 0.
  *
  * <p>A rectangle that comes back reaches from its first pixel to its last, so its width and height are one
  * less than its count of columns and lines. In a rectangle that you pass they are the counts, and so they
@@ -692,8 +691,8 @@ public final class JKaryoState extends JPeer {
    * @param x the column, in metaphase coordinates
    * @param y the line, in metaphase coordinates
    * @param extend true to toggle the object and keep the rest of the selection
-   * @return the new selection; this very object for a click on nothing while nothing is selected, and for a
-   *     click without extend on a selected object
+   * @return the state with the new selection; this very object for a click on nothing while nothing is
+   *     selected, and for a click without extend on a selected object
    */
   public native JKaryoState native_repSelectByMetaPoint(int x, int y, boolean extend);
 
@@ -705,8 +704,8 @@ public final class JKaryoState extends JPeer {
    * @param y the line, in karyogram coordinates
    * @param precise true to hit only the chromosome's pixels, false for anywhere in its box
    * @param extend true to toggle the chromosome and keep the rest of the selection
-   * @return the new selection; this very object for a click on nothing while nothing is selected, and for a
-   *     click on the one selected chromosome
+   * @return the state with the new selection; this very object for a click on nothing while nothing is
+   *     selected, and for a click on the one selected chromosome
    */
   public native JKaryoState native_repSelectByKaryPoint(int x, int y, boolean precise, boolean extend);
 
@@ -715,7 +714,7 @@ public final class JKaryoState extends JPeer {
    *
    * @param rectangle the corner and the counts of columns and lines, in metaphase coordinates
    * @param extend true to toggle what it meets and keep the rest of the selection
-   * @return the new selection
+   * @return the state with the new selection
    * @throws KaryoLibException if the rectangle is null
    */
   public native JKaryoState native_repSelectByMetaRect(Rectangle rectangle, boolean extend);
@@ -725,7 +724,7 @@ public final class JKaryoState extends JPeer {
    *
    * @param rectangle the corner and the counts of columns and lines, in karyogram coordinates
    * @param extend true to toggle what it meets and keep the rest of the selection
-   * @return the new selection
+   * @return the state with the new selection
    * @throws KaryoLibException if the rectangle is null
    */
   public native JKaryoState native_repSelectByKaryRect(Rectangle rectangle, boolean extend);
@@ -733,28 +732,28 @@ public final class JKaryoState extends JPeer {
   /**
    * Selects every object.
    *
-   * @return the new selection
+   * @return the state with the new selection
    */
   public native JKaryoState native_repSelectAll();
 
   /**
    * Selects the chromosomes and nothing else.
    *
-   * @return the new selection
+   * @return the state with the new selection
    */
   public native JKaryoState native_repSelectAllChromosomes();
 
   /**
    * Selects exactly what was not selected.
    *
-   * @return the new selection
+   * @return the state with the new selection
    */
   public native JKaryoState native_repToggleSelection();
 
   /**
    * Selects nothing.
    *
-   * @return the new selection
+   * @return the state with the new selection
    */
   public native JKaryoState native_repSelectNone();
 
@@ -854,11 +853,11 @@ public final class JKaryoState extends JPeer {
    * Trims the chromosomes that a line crosses on the karyogram, selected or not, as {@link
    * #native_repCutCluster} cuts them on the metaphase. Of each the largest piece stays that chromosome, with
    * its class and rank; unless the user set its angle, the angle is found afresh for the new shape, which
-   * may turn it by half a turn. What
-   * the line cuts off becomes a new object, selected if the chromosome was: of type {@link #kOther} when it
-   * is small, and an unclassified chromosome when it is larger. What a closed line encloses is removed. A
-   * chromosome without a place on the karyogram is passed over. A line of more than 2^18 (262144) vertices
-   * is refused before any work and trims nothing, and so does one longer than 2^18 pixels.
+   * may turn it by half a turn. What the line cuts off becomes a new object, selected if the chromosome was:
+   * of type {@link #kOther} when it is small, and an unclassified chromosome when it is larger. What a closed
+   * line encloses is removed. A chromosome without a place on the karyogram is passed over. A line of more
+   * than 2^18 (262144) vertices is refused before any work and trims nothing, and so does one longer than
+   * 2^18 pixels.
    *
    * @param line the line, in karyogram coordinates
    * @return the trimmed state, ranked afresh
@@ -897,8 +896,7 @@ public final class JKaryoState extends JPeer {
    * @param polygonOnly true to take only what the polygon covers
    * @return the state with the pieces, each {@link #kModalCutPiece}
    * @throws KaryoLibException if the polygon is null or has been closed, or has more than 2^18 (262144)
-   *     vertices
-   *     ("Assertion failed in KaryoLib")
+   *     vertices ("Assertion failed in KaryoLib")
    */
   public native JKaryoState native_repCutOverlap(JImgPolygon polygon, boolean polygonOnly);
 
