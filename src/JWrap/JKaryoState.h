@@ -15,8 +15,9 @@ inline constexpr JSourceUnit kStateUnit{"JWrap/JKaryoState"};
 /// The handle that a JKaryoState holds; null when it is closed or a Java exception is pending.
 KaryoStatePtr* GetPeerPtr(JNIEnv* env, jobject self);
 
-/// The first state of an analysis, on one of the built-in layouts. Planes of which one differs in size from
-/// plane 0 fail, naming it, before anything is made or changed.
+/// The first state of an analysis, on one of the built-in layouts. An array of no slot or of empty slots
+/// alone, and planes of which one differs in size from plane 0 (naming it), fail before anything is made or
+/// changed.
 KaryoStatePtr NewAnalysis(const ImgCompoundArrayPtr& planes, KaryoMetaphase::ImageSenseTag sense, int layout,
                           const std::string* table);
 
