@@ -260,6 +260,7 @@ final class JKaryoStateEditTest extends SpreadFixture {
         .GetPixels(enhanced);
     assertFalse(Arrays.equals(captured, enhanced));
   }
+
   @Test
   void AnEditWithNothingToActOnReturnsANewStateWithNothingChanged() {
     Map<String, UnaryOperator<JKaryoState>> edits = new LinkedHashMap<>();
