@@ -283,6 +283,7 @@ final class JKaryoStateQueryTest extends SpreadFixture {
     state = Keep(state.native_repMFISHPixels(JKaryoState.kMFISHBiggestGap));
     assertEquals(2, state.native_getMFISHCursorOverMeta(SyntheticSpread.CentreOf(0)));
   }
+
   @Test
   void UprightImagesAreMirroredWithTheObjectAndIgnoreTheHorizontalNudge() {
     JKaryoState one = Selecting(fState, 4);
