@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ImageLib/Img/Model/ImgObject.h"
 #include "JWrap/JNative.h"
 
 namespace {
@@ -11,16 +12,6 @@ constexpr JSourceUnit kUnit{"JImgWrap/JImgCompoundArray"};
 
 /// Far more planes than an analysis can use; a larger count is a slip that would take seconds to undo.
 constexpr int kMaxElements = 1 << 16;
-
-/// Every type that an image object can have.
-constexpr ImgObjectType kObjectTypes[] = {
-    IMG_2D_DOMAINOBJ,  IMG_3D_DOMAINOBJ,   IMG_TRANS_OBJ,      IMG_3D_WARP_TRANS,   IMG_2D_POLYGON,
-    IMG_BOUNDLIST,     IMG_CONV_HULL,      IMG_HISTOGRAM,      IMG_3D_POLYGON,      IMG_CONTOUR,
-    IMG_CMESH_2D,      IMG_CMESH_3D,       IMG_CMESH_2D5,      IMG_RECTANGLE,       IMG_POINTS,
-    IMG_CONVOLVE_INT,  IMG_CONVOLVE_FLOAT, IMG_AFFINE_TRANS,   IMG_WARP_TRANS,      IMG_FMATCHOBJ,
-    IMG_TEXT,          IMG_COMPOUND_ARR_1, IMG_COMPOUND_ARR_2, IMG_COMPOUND_LIST_1, IMG_COMPOUND_LIST_2,
-    IMG_LUT,           IMG_PROPERTY_OBJ,   IMG_EMPTY_OBJ,      IMG_MESH_TRANS,      IMG_CMESH_TRANS,
-    IMG_3D_VIEW_STRUCT};
 
 ImgCompoundArrayPtr& GetArray(JNIEnv* env, jlong peer) { return kUnit.Peer<ImgCompoundArrayPtr>(env, peer); }
 
@@ -34,7 +25,7 @@ jlong KARYO_NATIVE(JImgCompoundArray_Create__II)(JNIEnv* env, jclass, jint count
   return ImageGuarded(env, "JWCArray_CreII", [&] {
     kUnit.Assert(env, count <= kMaxElements, "count <= kMaxElements");
     // An array for elements that cannot exist would refuse each one only when it is put in.
-    if (std::ranges::count(kObjectTypes, objectType) == 0)
+    if (std::ranges::count(kImgObjectTypes, objectType) == 0)
       throw "No image object has the type " + std::to_string(objectType);
     return ToPeer(new ImgCompoundArrayPtr(count, ImgObjectType{objectType}));
   });

@@ -42,6 +42,16 @@ enum ImgObjectType : int {
   IMG_3D_VIEW_STRUCT = 160,
 };
 
+/// Every code above, for a caller that must tell whether a number names an object type.
+inline constexpr ImgObjectType kImgObjectTypes[] = {
+    IMG_2D_DOMAINOBJ,  IMG_3D_DOMAINOBJ,   IMG_TRANS_OBJ,      IMG_3D_WARP_TRANS,   IMG_2D_POLYGON,
+    IMG_BOUNDLIST,     IMG_CONV_HULL,      IMG_HISTOGRAM,      IMG_3D_POLYGON,      IMG_CONTOUR,
+    IMG_CMESH_2D,      IMG_CMESH_3D,       IMG_CMESH_2D5,      IMG_RECTANGLE,       IMG_POINTS,
+    IMG_CONVOLVE_INT,  IMG_CONVOLVE_FLOAT, IMG_AFFINE_TRANS,   IMG_WARP_TRANS,      IMG_FMATCHOBJ,
+    IMG_TEXT,          IMG_COMPOUND_ARR_1, IMG_COMPOUND_ARR_2, IMG_COMPOUND_LIST_1, IMG_COMPOUND_LIST_2,
+    IMG_LUT,           IMG_PROPERTY_OBJ,   IMG_EMPTY_OBJ,      IMG_MESH_TRANS,      IMG_CMESH_TRANS,
+    IMG_3D_VIEW_STRUCT};
+
 struct ImgAffineTransform;
 struct ImgBoundList;
 struct ImgConvexHullDomain2;
