@@ -1,9 +1,9 @@
 // The handles over polygons and boundary lists, and chain codes.
 
 #include <cmath>
-#include <limits>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "ImageLib/Img/Model/ImgConvexHullDomain.h"
 #include "ImageLib/Img/Model/ImgGreyConvert.h"
@@ -26,8 +26,6 @@ constexpr char kNoChainCode = '?';
 /// The pixels that an int polygon can hold, which a chain code's path must not leave.
 constexpr std::string_view kWholePixels = "the whole pixels from -2147483648 to 2147483647";
 
-bool IsWholePixel(std::int64_t coordinate) { return coordinate == Saturate<int>(coordinate); }
-
 /// The start of a path, which truncates toward zero to a whole pixel without being limited.
 ImgIVertex2 ChainStart(const ImgFVertex2& start) {
   const auto fails = [&](std::string_view what) {
@@ -36,10 +34,8 @@ ImgIVertex2 ChainStart(const ImgFVertex2& start) {
     ThrowText(text.str());
   };
   if (!std::isfinite(start.vtX) || !std::isfinite(start.vtY)) fails("is not finite");
-  constexpr double kBelow = std::numeric_limits<int>::min() - 1.0,
-                   kAbove = std::numeric_limits<int>::max() + 1.0;
-  for (const double coordinate : {start.vtX, start.vtY})
-    if (coordinate <= kBelow || coordinate >= kAbove) fails("lies outside " + std::string(kWholePixels));
+  if (!ImgTruncatesToInt(start.vtX) || !ImgTruncatesToInt(start.vtY))
+    fails("lies outside " + std::string(kWholePixels));
   return {ImgTruncate(start.vtY), ImgTruncate(start.vtX)};
 }
 
@@ -48,7 +44,7 @@ ImgIVertex2 chainDecode(ImgIVertex2 from, char code, std::size_t step) {
   if (code < '0' || code > '8') throw "Invalid chaincode";
   const std::int64_t y = std::int64_t{from.vtY} + ytable[code - '0'],
                      x = std::int64_t{from.vtX} + xtable[code - '0'];
-  if (!IsWholePixel(y) || !IsWholePixel(x))
+  if (!std::in_range<int>(y) || !std::in_range<int>(x))
     ThrowText("Step " + std::to_string(step) + " of a chain code leads outside " + std::string(kWholePixels));
   return {.vtY = static_cast<int>(y), .vtX = static_cast<int>(x)};
 }

@@ -31,6 +31,9 @@ To ImgRoundInRange(double value) {
 /// Whether `value` is finite and ImgRound needs no limit for it.
 constexpr bool ImgRoundsToInt(double value) { return value > -2147483648.5 && value < 2147483647.5; }
 
+/// Whether `value` is finite and ImgTruncate needs no limit for it.
+constexpr bool ImgTruncatesToInt(double value) { return value > -2147483649.0 && value < 2147483648.0; }
+
 /// The number of type `To` that is nearest to `value`; halves round away from zero.
 template <class To, class From>
 constexpr To Saturate(From value) {
