@@ -12,9 +12,13 @@ import karyo.JKaryoLib;
 import karyo.JKaryoState;
 import karyo.KaryoLibException;
 
-/** The example host: from the planes of a metaphase spread to karyogram.png. */
+/**
+ * The example host: from the planes of a metaphase spread to karyogram.png. A spread that it draws itself it
+ * also writes to plane.png, a plane for a host of one's own to read.
+ */
 public final class Karyotype {
   private static final String kOutput = "karyogram.png";
+  private static final String kDrawnPlane = "plane.png";
   private static final int kHumanLayout = 0;
   private static final int kAutomaticLevel = -1;
   private static final int kFewestMFISHPlanes = 3;
@@ -30,7 +34,12 @@ public final class Karyotype {
       for (String file : files) {
         pictures.add(Planes.Read(new File(file)));
       }
-      Run(pictures.isEmpty() ? List.of(SyntheticSpread.Draw(bright)) : pictures, bright);
+      if (pictures.isEmpty()) {
+        pictures.add(SyntheticSpread.Draw(bright));
+        Planes.Write(pictures.get(0), new File(kDrawnPlane));
+        System.out.println("Wrote " + kDrawnPlane);
+      }
+      Run(pictures, bright);
     } catch (IOException | KaryoLibException | ImageLibException failure) {
       System.err.println(failure.getMessage());
       System.exit(1);

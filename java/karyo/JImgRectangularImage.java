@@ -31,12 +31,13 @@ public final class JImgRectangularImage extends JImgObject {
   /**
    * An image of zeros whose first pixel lies at (0, 0).
    *
-   * @param width the number of columns, at least 1
-   * @param height the number of lines, at least 1, and at most 2^31 - 1 pixels in all
+   * @param width the number of columns, from 1 to 2^31 - 16 (2147483632)
+   * @param height the number of lines, from 1 to 2^31 - 16, and at most 2^31 - 1 pixels in all
    * @param greyType one of {@link #kInt}, {@link #kShort}, {@link #kUnsignedByte}, {@link #kFloat} and
    *     {@link #kDouble}
-   * @throws ImageLibException with the text "Problem at ImageLib C++ interface" if the size is outside those
-   *     bounds or the grey type is none of these
+   * @throws ImageLibException with the text "ImageLib error 18" if the width or the height is above 2^31 -
+   *     16, and "Problem at ImageLib C++ interface" if either is below 1, if the image would have more than
+   *     2^31 - 1 pixels, or if the grey type is none of these
    */
   public JImgRectangularImage(int width, int height, int greyType) {
     super(Create(width, height, greyType));

@@ -43,8 +43,11 @@ public final class JKaryoLib {
   /**
    * Finds the shift that lays a frame on a reference, such as one plane of a spread on another that was
    * captured a little apart. The frames are compared by cross-correlation where they overlap, in up to 6
-   * steps of at most 24 pixels each from the start, so that a shift of a few dozen pixels is found; the
-   * search stops when the frames overlap there by fewer than 16384 pixels (128 x 128).
+   * steps of at most 24 pixels each from the start; the search stops when the frames overlap there by
+   * fewer than 16384 pixels (128 x 128). A step finds the best match within its reach, which need not lie
+   * on the way to the true shift, so a larger shift can be answered wrongly, and such an answer looks like
+   * any other. On a real 645 x 517 plane, shifts of up to (60, 30) were found from (0, 0), but one of (90,
+   * 45) came back as (23, 20): a host that expects more than a few dozen pixels starts near the shift.
    *
    * @param reference the image that stays where it is
    * @param frame the image that is to be moved onto the reference
@@ -53,7 +56,10 @@ public final class JKaryoLib {
    * @return the shift in whole pixels by which the frame is moved onto the reference: the frame's pixel at
    *     (x, y) shows what the reference shows at (x + shift.x, y + shift.y). It is the start when the frames
    *     overlap too little to tell, or when either is empty
-   * @throws KaryoLibException if an argument is null or closed, or an image is not a rectangular image
+   * @throws KaryoLibException if an argument is null or closed, or an image is not a rectangular image;
+   *     with "ImageLib error 18" if the start moves a pixel of the frame beyond 2^31 - 16 (2147483632)
+   *     columns or lines either way, as starts near {@link Integer#MAX_VALUE} and {@link
+   *     Integer#MIN_VALUE} do
    */
   public static native Point native_autoRegisterImages(
       JImgObject reference, JImgObject frame, Point start, boolean invert);

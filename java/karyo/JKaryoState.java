@@ -27,7 +27,9 @@ import java.awt.Rectangle;
  * <p>An edit that finds nothing to act on, such as a turn with nothing selected or a cut that crosses no
  * object, returns a new state with nothing changed: another Java object, for which {@link #nativeEquals}
  * is true. Only the clicks {@link #native_repSelectByMetaPoint} and {@link #native_repSelectByKaryPoint} and
- * the drop {@link #native_repEndDrag} may return this very object, and they say when.
+ * the drop {@link #native_repEndDrag} may return this very object, and they say when. Close what they
+ * return only when it is another object ({@code result != state}): closing the result when it is this
+ * state closes this state, so it belongs in no try-with-resources of its own.
  *
  * <h2>Frames and units</h2>
  *
@@ -63,6 +65,19 @@ import java.awt.Rectangle;
  * settings, and add each object with {@link #native_repAddObject}: the objects come back in their order,
  * with their places on the metaphase and the karyogram, but with new tokens, and each angle as one that the
  * user set.
+ *
+ * <p>A class set by hand is locked: by {@link #native_repManualClassify}, where a swap locks both
+ * chromosomes, by {@link #native_repEndDrag} and by {@link #native_repMarkerSelection}. The automatic
+ * classifications ({@link #native_repClassifyBySize}, {@link #native_repClassifyAll}, {@link
+ * #native_repClassifyByMFISHMajority}) leave a locked class alone. No query reads the lock, and {@link
+ * #native_repAddObject} sets each class unlocked, so in a rebuild the next automatic classification moves
+ * such a chromosome like any other, and the user's correction is lost. A host that records which
+ * chromosomes were classified by hand locks them again once every object is added. For each, it selects
+ * the chromosome alone, with {@code native_repSelectByKaryPoint(x, y, false, false)} at the middle of its
+ * {@link #native_getNthImageKaryLoc}, and calls {@code native_repManualClassify(karyClass, rank, false)}
+ * with the chromosome's own class and rank, which keeps its offsets. As that leaves the chromosome
+ * selected, such a host adds every object unselected and sets the selection last, with the selection
+ * edits. A class beyond the layout cannot be locked again, since native_repManualClassify refuses it.
  */
 public final class JKaryoState extends JPeer {
   /**
@@ -118,7 +133,10 @@ public final class JKaryoState extends JPeer {
   /** A layout parameter: 1 to place the chromosomes by their centromeres, 0 not to. */
   public static final int kCentromereOption = 3;
 
-  /** A morphology operation: peels a pixel off the outline; an object that falls apart becomes its pieces. */
+  /**
+   * A morphology operation: peels a pixel off the outline; an object that falls apart becomes its pieces,
+   * of which it may have at most 100. Erosion into more is refused ("ImageLib error 18").
+   */
   public static final int kErode = 0;
 
   /** A morphology operation: adds a pixel around the outline, within the image. */
@@ -344,6 +362,13 @@ public final class JKaryoState extends JPeer {
    * in the upright frame whose pixels outside the object are 255 in a kBrightBackground analysis and 0
    * otherwise. Any type of object has them.
    *
+   * <p>The images come in the order of the planes that the analysis was given. In M-FISH mode too, each is
+   * read from its plane as captured, at the object's own metaphase pixels, without the shift that the
+   * registration gives that plane for the coding. The object's own pixels are those that {@link
+   * #native_getNthUprightBoundary} encloses, its outline included, which a precise {@link
+   * #native_getHitKaryObject} also finds. A pixel among them may be 0, as any dark pixel of a plane is, so
+   * a host that paints the object takes its pixels from the outline, not from the values.
+   *
    * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
    * @return a new array of one image for each plane, with values from 0 to 255
    * @throws KaryoLibException if n is out of range
@@ -413,7 +438,8 @@ public final class JKaryoState extends JPeer {
    * The object under a point of the metaphase, of any type.
    *
    * @param point a point in metaphase coordinates
-   * @return the index of the first object that holds the nearest pixel, or -1
+   * @return the index of the first object of which the point is a pixel, or -1; a point beside an object,
+   *     even by one pixel, hits nothing
    * @throws KaryoLibException if the point is null
    */
   public native int native_getHitMetaObject(Point point);
@@ -422,7 +448,8 @@ public final class JKaryoState extends JPeer {
    * The chromosome under a point of the karyogram.
    *
    * @param point a point in karyogram coordinates
-   * @param precise true to hit only the chromosome's pixels, false for anywhere in its box
+   * @param precise true to hit only the chromosome's pixels, and nothing beside them; false for anywhere in
+   *     the box of {@link #native_getNthImageKaryLoc} but its last column and its last line
    * @return the index of the first chromosome hit, or -1
    * @throws KaryoLibException if the point is null
    */
@@ -581,7 +608,8 @@ public final class JKaryoState extends JPeer {
    *
    * @param param {@link #kShowLabels}, {@link #kShowIdeograms}, {@link #kAlignByMethod} or {@link
    *     #kCentromereOption}
-   * @return its value, as each constant says
+   * @return its value, as each constant says, and for kAlignByMethod as it was set; kCentromereOption reads
+   *     0 while the chromosomes are not aligned by centromere
    * @throws KaryoLibException if the parameter is none of these ("Unknown karyotype parameter")
    */
   public native int native_getKaryotypeLayoutParam(int param);
@@ -685,8 +713,9 @@ public final class JKaryoState extends JPeer {
   // Edits of the selection. With extend they toggle what they meet and leave the rest alone.
 
   /**
-   * A click on the metaphase: selects the object under the point, of any type, alone or, with extend, in
-   * addition, where a second click deselects it.
+   * A click on the metaphase: selects the object under the point, of any type, as {@link
+   * #native_getHitMetaObject} finds it, alone or, with extend, in addition, where a second click deselects
+   * it.
    *
    * @param x the column, in metaphase coordinates
    * @param y the line, in metaphase coordinates
@@ -702,7 +731,8 @@ public final class JKaryoState extends JPeer {
    *
    * @param x the column, in karyogram coordinates
    * @param y the line, in karyogram coordinates
-   * @param precise true to hit only the chromosome's pixels, false for anywhere in its box
+   * @param precise true to hit only the chromosome's pixels, false for anywhere in its box but its last
+   *     column and line, as {@link #native_getHitKaryObject} hits
    * @param extend true to toggle the chromosome and keep the rest of the selection
    * @return the state with the new selection; this very object for a click on nothing while nothing is
    *     selected, and for a click on the one selected chromosome
@@ -772,9 +802,12 @@ public final class JKaryoState extends JPeer {
   /**
    * Turns every object that the user has not turned yet by its own angle.
    *
-   * @param angles one turn in radians for each object, in index order; 0 leaves the object as it is
+   * @param angles one turn in radians for each object, in index order; 0 leaves the object as it is, and
+   *     entries beyond the last object are ignored
    * @return the turned state
-   * @throws KaryoLibException if the array is null or holds fewer entries than there are objects
+   * @throws KaryoLibException if the array is null or holds fewer entries than there are objects, or
+   *     ("Assertion failed in KaryoLib") if an entry for an object, even one that the user has turned, makes
+   *     an angle that is not finite as a float, as NaN, an infinity or 1e300 do
    */
   public native JKaryoState native_repRotateAll(double[] angles);
 
@@ -805,11 +838,18 @@ public final class JKaryoState extends JPeer {
   /**
    * Appends an object, last, with the values given: nothing is ranked afresh, so it keeps its class and rank
    * even where another chromosome holds them, and a chromosome of a class beyond the layout has no place on
-   * the karyogram. An object of more than 50000 pixels cannot be a chromosome. This is how an analysis is
-   * rebuilt (see the class comment).
+   * the karyogram. This is how an analysis is rebuilt (see the class comment).
+   *
+   * <p>A class other than 0 makes the object a chromosome, whatever its size, before the type is applied:
+   * {@link #kChromosome} keeps it one, and {@link #kCluster} or {@link #kOther} make it that type with the
+   * class kept. With class 0, an object of more than 50000 pixels cannot be a chromosome: it is of type
+   * {@link #kOther} whatever type is asked, without an exception. The class is set unlocked, as an automatic
+   * classification sets it, so that the next automatic classification may change it; the class comment
+   * says how a host locks it again.
    *
    * @param boundary the outline and any holes, in metaphase coordinates, as {@link
-   *     #native_getNthMetaBoundary} gives them; each vertex a whole pixel of the image
+   *     #native_getNthMetaBoundary} gives them. Each vertex is taken at the nearest pixel, halves away from
+   *     zero, so that (110.5, 100) becomes (111, 100), and must then be a pixel of the image
    * @param type {@link #kChromosome}, {@link #kCluster} or {@link #kOther}
    * @param karyClass the class, kept as given
    * @param rank the rank, kept as given until an edit ranks the class afresh
@@ -819,20 +859,25 @@ public final class JKaryoState extends JPeer {
    * @param microY the vertical offset on the karyogram, in karyogram pixels
    * @param flipped true to mirror the object
    * @return the state with the object added
-   * @throws KaryoLibException if the boundary is null or closed, if a vertex of the outline or of a hole
-   *     lies outside the image or is no whole pixel (a hole is named in the text), if the outline encloses
-   *     only a straight line, if the type is none of the three, if the angle is not finite, or if an offset
-   *     passes 2^24 pixels either way
+   * @throws KaryoLibException if the boundary is null or closed, if a vertex of the outline ("boundary lies
+   *     within the image") or of a hole lies outside the image once rounded, where the text names the hole,
+   *     counted from 1 in the order of {@link JImgBoundList#GetPolygon}, newest first ("Hole 1 of the
+   *     boundary leaves the image, columns 0 to 644 and lines 0 to 516"), if the outline encloses only a
+   *     straight line, if it is longer than 2^24 (16777216) steps from pixel to pixel, the way back to its
+   *     first vertex included ("ImageLib error 18"), if the type is none of the three, if the angle is not
+   *     finite, or if an offset passes 2^24 pixels either way
    */
   public native JKaryoState native_repAddObject(JImgBoundList boundary, int type, int karyClass, int rank,
       float angle, boolean selected, int microX, int microY, boolean flipped);
 
   /**
-   * Reshapes each selected object.
+   * Reshapes each selected object. With nothing selected the operation is not read, and a new state with
+   * nothing changed comes back, whatever it is.
    *
    * @param operation {@link #kErode}, {@link #kDilate}, {@link #kFillHoles} or {@link #kAutoSplit}
    * @return the reshaped state
-   * @throws KaryoLibException if the operation is none of these ("Unknown morphology operation")
+   * @throws KaryoLibException while an object is selected: if the operation is none of these ("Unknown
+   *     morphology operation"), or if an object would erode into more than 100 pieces ("ImageLib error 18")
    */
   public native JKaryoState native_repMorphologySelected(int operation);
 
@@ -841,7 +886,8 @@ public final class JKaryoState extends JPeer {
    * object. An open line removes the pixels under it, a closed one the area that it encloses, and a click
    * (a line of at most 2 pixels) splits the object where it is faintest nearby. Of a chromosome the largest
    * piece stays that chromosome; the other pieces become new objects, typed afresh and selected if the
-   * object was. A line of more than 2^18 (262144) vertices, or longer than 2^18 pixels, cuts nothing.
+   * object was. An object that the line would cut into more than 100 pieces stays whole. A line of more
+   * than 2^18 (262144) vertices, or longer than 2^18 pixels, cuts nothing.
    *
    * @param line the line, in metaphase coordinates
    * @return the cut state, ranked afresh
@@ -855,9 +901,9 @@ public final class JKaryoState extends JPeer {
    * its class and rank; unless the user set its angle, the angle is found afresh for the new shape, which
    * may turn it by half a turn. What the line cuts off becomes a new object, selected if the chromosome was:
    * of type {@link #kOther} when it is small, and an unclassified chromosome when it is larger. What a closed
-   * line encloses is removed. A chromosome without a place on the karyogram is passed over. A line of more
-   * than 2^18 (262144) vertices is refused before any work and trims nothing, and so does one longer than
-   * 2^18 pixels.
+   * line encloses is removed. A chromosome without a place on the karyogram is passed over, and one that the
+   * line would cut into more than 100 pieces stays whole. A line of more than 2^18 (262144) vertices is
+   * refused before any work and trims nothing, and so does one longer than 2^18 pixels.
    *
    * @param line the line, in karyogram coordinates
    * @return the trimmed state, ranked afresh
@@ -876,7 +922,9 @@ public final class JKaryoState extends JPeer {
    * @return the joined state
    * @throws KaryoLibException if the polygon is null or has been closed, has more than 2^18 (262144)
    *     vertices, encloses nothing or leaves the image, or if the result lies on one straight line
-   *     ("Assertion failed in KaryoLib")
+   *     ("Assertion failed in KaryoLib"); if its outline is longer than 2^24 (16777216) steps from pixel to
+   *     pixel, the way back to its first vertex included ("ImageLib null object"), as a zigzag across the
+   *     image of 26052 vertices is
    */
   public native JKaryoState native_repJoinObjects(JImgPolygon polygon);
 
@@ -889,14 +937,17 @@ public final class JKaryoState extends JPeer {
   public native JKaryoState native_repStartCutOverlap();
 
   /**
-   * Cuts pieces from the overlap, which may share pixels: both chromosomes of the crossing for a click,
-   * else what the polygon covers and, unless polygonOnly, what lies beyond its open side.
+   * Cuts pieces from the overlap, which may share pixels: both chromosomes of the crossing for a click (a
+   * line of at most 2 pixels, as for {@link #native_repCutCluster}), else what the polygon covers and,
+   * unless polygonOnly, what lies beyond its open side.
    *
    * @param polygon a click or a polygon, in metaphase coordinates
    * @param polygonOnly true to take only what the polygon covers
    * @return the state with the pieces, each {@link #kModalCutPiece}
    * @throws KaryoLibException if the polygon is null or has been closed, or has more than 2^18 (262144)
-   *     vertices ("Assertion failed in KaryoLib")
+   *     vertices ("Assertion failed in KaryoLib"); with "ImageLib error 18" if its outline is longer than
+   *     2^24 (16777216) steps from pixel to pixel, the way back to its first vertex included, or if, without
+   *     polygonOnly, the rest of the overlap would fall into more than 100 pieces
    */
   public native JKaryoState native_repCutOverlap(JImgPolygon polygon, boolean polygonOnly);
 
@@ -1032,7 +1083,9 @@ public final class JKaryoState extends JPeer {
    *
    * @param param {@link #kShowLabels}, {@link #kShowIdeograms}, {@link #kAlignByMethod} or {@link
    *     #kCentromereOption}
-   * @param value the value, as each constant says; for the flags any value but 0 is 1
+   * @param value the value, as each constant says; for the flags any value but 0 is 1. For kAlignByMethod
+   *     a value outside 0 to 2 is kept, and read back, as given, but lays the karyogram out as 0, by top,
+   *     which on layout 0, aligned by centromere until then, moves the chromosomes
    * @return the state with the new layout
    * @throws KaryoLibException if the parameter is none of these ("Unknown karyotype parameter")
    */
@@ -1053,16 +1106,23 @@ public final class JKaryoState extends JPeer {
    *     #native_getMaxSegmentationAggression()} on, every cluster is split too, whatever the level, even when
    *     the level is negative and the aggression itself is not kept
    * @return the state at the new level
+   * @throws KaryoLibException with "ImageLib error 18" if, to find the objects anew, the stained pixels,
+   *     eroded by the aggression, fall into more than 5000 pieces, as they can at low levels within the
+   *     range to offer: with aggression 0, three real 645 x 517 spreads refused the levels 4 to 6, 4 to 5
+   *     and 5 to 6. The state stays as it was, so a host can keep it and tell the user
    */
   public native JKaryoState native_repReThreshold(int level, boolean resegment, int aggression);
 
   /**
    * Sets the enhancement filter of a plane, which the enhanced planes and the objects' images show.
    *
-   * @param plane a plane of the analysis, from 0
+   * @param plane a plane of the analysis, from 0 to 50: a filter goes to no later plane, though {@link
+   *     #native_getPlaneFilterIndex} answers for every plane
    * @param filter a filter, from 0 to {@link #native_getNumberOfFilters()} - 1; 0 for none
    * @return the state with the new filter
-   * @throws KaryoLibException if there is no such filter, or if the analysis has no such plane
+   * @throws KaryoLibException if there is no such filter, if the plane lies outside 0 to 50 ("planeIndex >=
+   *     0 &amp;&amp; planeIndex &lt;= 50"), in an analysis of any number of planes, or if the analysis has no
+   *     such plane
    */
   public native JKaryoState native_repFilter(int plane, int filter);
 
@@ -1072,11 +1132,14 @@ public final class JKaryoState extends JPeer {
    *
    * @param counterstainPlane the plane of the counterstain, from 0 to the number of planes - 1
    * @param fluorPlanes the plane of each fluor of the probe table, in order, each from 0 to the number of
-   *     planes - 1
+   *     planes - 1. Only as many entries are read as the table has fluors; any beyond them must name planes
+   *     too but are not read, and outside M-FISH mode none is read. A fluor may be the counterstain's
+   *     plane, which then serves as both
    * @return the state with the new meanings
    * @throws KaryoLibException if the array is null, or if the counterstain or a fluor names no plane of the
    *     analysis, in M-FISH mode and outside it ("Counterstain plane 2 lies outside the 1 plane of the
-   *     analysis", "Fluor plane 7 lies outside the 6 planes of the analysis")
+   *     analysis", "Fluor plane 7 lies outside the 6 planes of the analysis"), or if in M-FISH mode the
+   *     array holds fewer entries than the table has fluors ("Assertion failed in KaryoLib")
    */
   public native JKaryoState native_repPlaneMeanings(int counterstainPlane, int[] fluorPlanes);
 

@@ -16,6 +16,7 @@ import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.function.BiFunction;
+import java.util.function.IntPredicate;
 import java.util.function.UnaryOperator;
 import org.junit.jupiter.api.Test;
 
@@ -27,6 +28,31 @@ final class JKaryoStateEditTest extends SpreadFixture {
   private List<Integer> PlaceOf(int n, JKaryoState later) {
     int index = Follow(fState, n, later);
     return List.of(later.native_getNthObjectClass(index), later.native_getNthObjectRank(index));
+  }
+
+  /** The spread analysed afresh from what a host stores of a state, each object selected as asked. */
+  private JKaryoState Rebuilt(JKaryoState saved, IntPredicate selected) {
+    JKaryoState rebuilt = Keep(Keep(JKaryoState.native_newFromImage(Keep(Planes.Of(List.of(kSpread))),
+                                        JKaryoState.kDarkBackground, 0, null))
+                                   .native_repReThreshold(saved.native_getThresholdLevel(), false,
+                                       saved.native_getSegmentationAggressionParameter()));
+    for (int n = 0; n < saved.native_getNumSegObjects(); n++) {
+      rebuilt = Keep(rebuilt.native_repAddObject(Keep(saved.native_getNthMetaBoundary(n)),
+          saved.native_getNthImageType(n), saved.native_getNthObjectClass(n),
+          saved.native_getNthObjectRank(n), saved.native_getNthObjectRotation(n), selected.test(n),
+          saved.native_getNthObjectMicroMoveX(n), saved.native_getNthObjectMicroMoveY(n),
+          saved.native_getNthObjectIsFlipped(n)));
+    }
+    return rebuilt;
+  }
+
+  /** Class, rank, offsets and selection of each object. */
+  private static List<List<Object>> Places(JKaryoState state) {
+    return Each(state,
+        n
+        -> List.of(state.native_getNthObjectClass(n), state.native_getNthObjectRank(n),
+            state.native_getNthObjectMicroMoveX(n), state.native_getNthObjectMicroMoveY(n),
+            state.native_getNthIsSelected(n)));
   }
 
   private JKaryoState Adding(JKaryoState state, JImgPolygon outline, int type) {
@@ -232,6 +258,11 @@ final class JKaryoStateEditTest extends SpreadFixture {
     assertEquals(List.of(automatic, 3),
         List.of(chosen.native_getThresholdLevel(), chosen.native_getSegmentationAggressionParameter()));
     assertEquals(1, fState.native_getSegmentationAggressionParameter());
+    // Within the range to offer, the noise falls into more pieces than a segmentation takes.
+    assertTrue(fState.native_getThresholdSensibleMin() < 6);
+    AssertEngineFails("ImageLib error 18", () -> fState.native_repReThreshold(6, true, 0));
+    assertEquals(
+        List.of(automatic, 46), List.of(fState.native_getThresholdLevel(), fState.native_getNumSegObjects()));
   }
 
   @Test
@@ -270,6 +301,7 @@ final class JKaryoStateEditTest extends SpreadFixture {
     edits.put("nudge", state -> state.native_repMicroMoveSelected(2, 3));
     edits.put("delete", JKaryoState::native_repDeleteSelected);
     edits.put("erode", state -> state.native_repMorphologySelected(JKaryoState.kErode));
+    edits.put("reshape unread", state -> state.native_repMorphologySelected(9));
     edits.put("retype", state -> state.native_repObjectTypeSelected(JKaryoState.kOther));
     edits.put("classify", state -> state.native_repManualClassify(3, 1, false));
     edits.put("start a cut", JKaryoState::native_repStartCutOverlap);
@@ -332,17 +364,7 @@ final class JKaryoStateEditTest extends SpreadFixture {
     JKaryoState edited =
         Keep(Keep(Keep(Selecting(fState, 4).native_repManualClassify(9, 1, false)).native_repHorizontalFlip())
                  .native_repMicroMoveSelected(5, -3));
-    JKaryoState rebuilt = Keep(Keep(JKaryoState.native_newFromImage(Keep(Planes.Of(List.of(kSpread))),
-                                        JKaryoState.kDarkBackground, 0, null))
-                                   .native_repReThreshold(edited.native_getThresholdLevel(), false,
-                                       edited.native_getSegmentationAggressionParameter()));
-    for (int n = 0; n < edited.native_getNumSegObjects(); n++) {
-      rebuilt = Keep(rebuilt.native_repAddObject(Keep(edited.native_getNthMetaBoundary(n)),
-          edited.native_getNthImageType(n), edited.native_getNthObjectClass(n),
-          edited.native_getNthObjectRank(n), edited.native_getNthObjectRotation(n),
-          edited.native_getNthIsSelected(n), edited.native_getNthObjectMicroMoveX(n),
-          edited.native_getNthObjectMicroMoveY(n), edited.native_getNthObjectIsFlipped(n)));
-    }
+    JKaryoState rebuilt = Rebuilt(edited, edited::native_getNthIsSelected);
     List<BiFunction<JKaryoState, Integer, Object>> queries = List.of(JKaryoState::native_getNthImageKaryLoc,
         JKaryoState::native_getNthMetaRectangle, JKaryoState::native_getNthObjectClass,
         JKaryoState::native_getNthObjectRank, JKaryoState::native_getNthObjectRotation,
@@ -358,6 +380,41 @@ final class JKaryoStateEditTest extends SpreadFixture {
         List.of(saved.native_getNthObjectIsFlipped(Follow(fState, 4, saved)),
             saved.native_getNthObjectMicroMoveX(Follow(fState, 4, saved))));
     assertFalse(Each(made, made::native_getNthObjectTokenInt).contains(saved.native_getNthObjectTokenInt(0)));
+  }
+
+  @Test
+  void ARebuiltAnalysisKeepsTheClassesSetByHandOnceTheyAreLockedAgain() {
+    // A marker chromosome, nudged, and a chromosome moved into class 9 by hand, which stays selected.
+    JKaryoState marked =
+        Keep(Keep(Selecting(fState, 0).native_repMarkerSelection("mar")).native_repMicroMoveSelected(2, 3));
+    JKaryoState saved =
+        Keep(Selecting(marked, Follow(fState, 10, marked)).native_repManualClassify(9, 1, false));
+    List<Integer> byHand = List.of(Follow(fState, 0, saved), Follow(fState, 10, saved));
+    List<Integer> selection = Selection(saved);
+
+    // Every object is added unselected; each class set by hand is locked again, and the selection set last.
+    JKaryoState rebuilt = Rebuilt(saved, n -> false);
+    JKaryoState unlocked = rebuilt;
+    for (int n : byHand) {
+      Point middle = OnKaryogram(rebuilt, n);
+      rebuilt = Keep(Keep(rebuilt.native_repSelectByKaryPoint(middle.x, middle.y, false, false))
+                         .native_repManualClassify(
+                             saved.native_getNthObjectClass(n), saved.native_getNthObjectRank(n), false));
+    }
+    rebuilt = Selecting(rebuilt, selection.stream().mapToInt(Integer::intValue).toArray());
+    assertEquals(Places(saved), Places(rebuilt));
+
+    JKaryoState bySize = Keep(saved.native_repClassifyBySize());
+    assertEquals(List.of(-1, 9), ClassesOf(saved, byHand, bySize));
+    assertEquals(Places(bySize), Places(Keep(rebuilt.native_repClassifyBySize())));
+    // Without the locks the same classification undoes what the user did.
+    JKaryoState unlockedBySize = Keep(unlocked.native_repClassifyBySize());
+    assertEquals(List.of(1, 6), ClassesOf(unlocked, byHand, unlockedBySize));
+  }
+
+  /** The classes that objects of an earlier state have in a later one. */
+  private static List<Integer> ClassesOf(JKaryoState earlier, List<Integer> objects, JKaryoState later) {
+    return objects.stream().map(n -> later.native_getNthObjectClass(Follow(earlier, n, later))).toList();
   }
 
   @Test

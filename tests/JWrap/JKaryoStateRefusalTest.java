@@ -121,6 +121,9 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
     AssertEngineFails("Assertion failed in KaryoLib", () -> one.native_getNthClassLabel(25));
     AssertEngineFails("Null", one::native_getMFISHMetaphaseImage);
     AssertEngineFails("Assertion failed in KaryoLib", () -> one.native_repRotateAll(new double[0]));
+    double[] notFinite = new double[50];
+    notFinite[45] = 1e300;
+    AssertEngineFails("Assertion failed in KaryoLib", () -> one.native_repRotateAll(notFinite));
     AssertEngineFails("Unknown morphology operation", () -> one.native_repMorphologySelected(4));
     AssertEngineFails("<len > 0>", () -> one.native_repClassifyAll(new int[0]));
     AssertEngineFails("<len == state->NumSegObjects()>", () -> one.native_repClassifyAll(new int[45]));
@@ -231,9 +234,14 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
   void AnAddedObjectNeedsAKnownTypeAndAnAreaWithinTheImage() {
     int right = kSpread.getWidth() - 1;
     Add(Outline(right - 9, 0, right, 30), JKaryoState.kOther);
+    // A vertex is taken at the nearest pixel, halves away from zero.
+    JKaryoState rounded = Keep(
+        fState.native_repAddObject(Keep(new JImgBoundList(Outline(right - 9.5f, -0.4f, right + 0.4f, 30.5f))),
+            2, 0, 0, 0, false, 0, 0, false));
+    assertEquals(new Rectangle(right - 9, 0, 9, 31), rounded.native_getNthMetaRectangle(46));
     AssertEngineFails("<type >= ", () -> Add(Outline(0, 0, 9, 30), 3));
     AssertEngineFails("<type >= ", () -> Add(Outline(0, 0, 9, 30), -1));
-    for (float outside : new float[] {right + 1, -1, 1e30f, Float.NaN}) {
+    for (float outside : new float[] {right + 0.5f, -0.5f, 1e30f, Float.NaN}) {
       AssertEngineFails("within the image", () -> Add(Outline(right - 9, 0, outside, 30), 0));
     }
     AssertEngineFails("ImageLib error 67", () -> Add(Polygon(5, 5, 25, 25, 5, 5), 0));
