@@ -956,6 +956,8 @@ public final class JKaryoState extends JPeer {
    * #kOther}. Every role is {@link #kModalNone} again.
    *
    * @return the state after the cut, ranked afresh
+   * @throws KaryoLibException if what the pieces leave of an overlap would fall into more than 100 parts
+   *     ("ImageLib error 18")
    */
   public native JKaryoState native_repEndCutOverlap();
 
