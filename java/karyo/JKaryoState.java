@@ -68,16 +68,17 @@ import java.awt.Rectangle;
  *
  * <p>A class set by hand is locked: by {@link #native_repManualClassify}, where a swap locks both
  * chromosomes, by {@link #native_repEndDrag} and by {@link #native_repMarkerSelection}. The automatic
- * classifications ({@link #native_repClassifyBySize}, {@link #native_repClassifyAll}, {@link
- * #native_repClassifyByMFISHMajority}) leave a locked class alone. No query reads the lock, and {@link
- * #native_repAddObject} sets each class unlocked, so in a rebuild the next automatic classification moves
- * such a chromosome like any other, and the user's correction is lost. A host that records which
- * chromosomes were classified by hand locks them again once every object is added. For each, it selects
- * the chromosome alone, with {@code native_repSelectByKaryPoint(x, y, false, false)} at the middle of its
- * {@link #native_getNthImageKaryLoc}, and calls {@code native_repManualClassify(karyClass, rank, false)}
- * with the chromosome's own class and rank, which keeps its offsets. As that leaves the chromosome
- * selected, such a host adds every object unselected and sets the selection last, with the selection
- * edits. A class beyond the layout cannot be locked again, since native_repManualClassify refuses it.
+ * classifications leave a locked class alone: {@link #native_repClassifyBySize} always, and {@link
+ * #native_repClassifyAll} and {@link #native_repClassifyByMFISHMajority} unless they set it to 0. No query
+ * reads the lock, and {@link #native_repAddObject} sets each class unlocked, so in a rebuild the next
+ * automatic classification moves such a chromosome like any other, and the user's correction is lost. A host
+ * that records which chromosomes were classified by hand locks them again once every object is added. For
+ * each, it selects the chromosome alone, with {@code native_repSelectByKaryPoint(x, y, false, false)} at the
+ * middle of its {@link #native_getNthImageKaryLoc}, and calls {@code native_repManualClassify(karyClass,
+ * rank, false)} with the chromosome's own class and rank, which keeps its offsets. As that leaves the
+ * chromosome selected, such a host adds every object unselected and sets the selection last, with the
+ * selection edits. A class beyond the layout cannot be locked again, since native_repManualClassify refuses
+ * it.
  */
 public final class JKaryoState extends JPeer {
   /**
