@@ -35,9 +35,9 @@ public final class JImgRectangularImage extends JImgObject {
    * @param height the number of lines, from 1 to 2^31 - 16, and at most 2^31 - 1 pixels in all
    * @param greyType one of {@link #kInt}, {@link #kShort}, {@link #kUnsignedByte}, {@link #kFloat} and
    *     {@link #kDouble}
-   * @throws ImageLibException with the text "ImageLib error 18" if the width or the height is above 2^31 -
-   *     16, and "Problem at ImageLib C++ interface" if either is below 1, if the image would have more than
-   *     2^31 - 1 pixels, or if the grey type is none of these
+   * @throws ImageLibException with the text "Problem at ImageLib C++ interface" if the width or the height
+   *     is below 1 or the grey type is none of these; else with "ImageLib error 18" if either is above 2^31 -
+   *     16; else with "Problem at ImageLib C++ interface" if the image would have more than 2^31 - 1 pixels
    */
   public JImgRectangularImage(int width, int height, int greyType) {
     super(Create(width, height, greyType));

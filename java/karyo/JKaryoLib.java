@@ -46,8 +46,9 @@ public final class JKaryoLib {
    * steps of at most 24 pixels each from the start; the search stops when the frames overlap there by
    * fewer than 16384 pixels (128 x 128). A step finds the best match within its reach, which need not lie
    * on the way to the true shift, so a larger shift can be answered wrongly, and such an answer looks like
-   * any other. On a real 645 x 517 plane, shifts of up to (60, 30) were found from (0, 0), but one of (90,
-   * 45) came back as (23, 20): a host that expects more than a few dozen pixels starts near the shift.
+   * any other. On three real 645 x 517 planes, every shift up to (50, 25) was found from (0, 0); beyond it
+   * the reach depended on the plane: on one, (60, 30) came back as (30, -27), and another found (80, 40)
+   * but answered (90, 45) with (23, 20). A host that expects a larger shift starts near it.
    *
    * @param reference the image that stays where it is
    * @param frame the image that is to be moved onto the reference

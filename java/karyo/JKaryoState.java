@@ -66,9 +66,9 @@ import java.awt.Rectangle;
  * with their places on the metaphase and the karyogram, but with new tokens, and each angle as one that the
  * user set.
  *
- * <p>A class set by hand is locked: by {@link #native_repManualClassify}, where a swap locks both
- * chromosomes, by {@link #native_repEndDrag} and by {@link #native_repMarkerSelection}. The automatic
- * classifications leave a locked class alone: {@link #native_repClassifyBySize} always, and {@link
+ * <p>A class other than 0 that is set by hand is locked: by {@link #native_repManualClassify}, where a swap
+ * locks both chromosomes, by {@link #native_repEndDrag} and by {@link #native_repMarkerSelection}. The
+ * automatic classifications leave a locked class alone: {@link #native_repClassifyBySize} always, and {@link
  * #native_repClassifyAll} and {@link #native_repClassifyByMFISHMajority} unless they set it to 0. No query
  * reads the lock, and {@link #native_repAddObject} sets each class unlocked, so in a rebuild the next
  * automatic classification moves such a chromosome like any other, and the user's correction is lost. A host
@@ -135,12 +135,17 @@ public final class JKaryoState extends JPeer {
   public static final int kCentromereOption = 3;
 
   /**
-   * A morphology operation: peels a pixel off the outline; an object that falls apart becomes its pieces,
-   * of which it may have at most 100. Erosion into more is refused ("ImageLib error 18").
+   * A morphology operation: peels two pixels off the outline, by a step of the 3 x 3 square and then one of
+   * the cross, so that a box loses two columns and two lines on each side; an object that falls apart
+   * becomes its pieces, of which it may have at most 100. Erosion into more is refused ("ImageLib error
+   * 18").
    */
   public static final int kErode = 0;
 
-  /** A morphology operation: adds a pixel around the outline, within the image. */
+  /**
+   * A morphology operation: adds two pixels around the outline, as {@link #kErode} takes them, within the
+   * image.
+   */
   public static final int kDilate = 1;
 
   /** A morphology operation: fills the holes of the object. */
@@ -843,8 +848,8 @@ public final class JKaryoState extends JPeer {
    *
    * <p>A class other than 0 makes the object a chromosome, whatever its size, before the type is applied:
    * {@link #kChromosome} keeps it one, and {@link #kCluster} or {@link #kOther} make it that type with the
-   * class kept. With class 0, an object of more than 50000 pixels cannot be a chromosome: it is of type
-   * {@link #kOther} whatever type is asked, without an exception. The class is set unlocked, as an automatic
+   * class kept. With class 0, an object of more than 50000 pixels cannot be a chromosome: asked to be one, it
+   * becomes {@link #kOther}, without an exception. The class is set unlocked, as an automatic
    * classification sets it, so that the next automatic classification may change it; the class comment
    * says how a host locks it again.
    *
@@ -1088,7 +1093,9 @@ public final class JKaryoState extends JPeer {
    *     #kCentromereOption}
    * @param value the value, as each constant says; for the flags any value but 0 is 1. For kAlignByMethod
    *     a value outside 0 to 2 is kept, and read back, as given, but lays the karyogram out as 0, by top,
-   *     which on layout 0, aligned by centromere until then, moves the chromosomes
+   *     which on layout 0, aligned by centromere until then, moves the chromosomes. A value that the
+   *     parameter reads already changes nothing: kCentromereOption, which reads 0 while the chromosomes are
+   *     not aligned by centromere, cannot be set to 0 then, and reads as before once they are
    * @return the state with the new layout
    * @throws KaryoLibException if the parameter is none of these ("Unknown karyotype parameter")
    */
