@@ -46,13 +46,15 @@ final class JKaryoStateEditTest extends SpreadFixture {
     return rebuilt;
   }
 
-  /** Class, rank, offsets and selection of each object. */
-  private static List<List<Object>> Places(JKaryoState state) {
-    return Each(state,
-        n
-        -> List.of(state.native_getNthObjectClass(n), state.native_getNthObjectRank(n),
-            state.native_getNthObjectMicroMoveX(n), state.native_getNthObjectMicroMoveY(n),
-            state.native_getNthIsSelected(n)));
+  /** What a host stores of each object beside its boundary: class, rank, offsets and selection. */
+  private static List<List<Object>> Stored(JKaryoState state) {
+    return Each(state, n -> StoredOf(state, n));
+  }
+
+  private static List<Object> StoredOf(JKaryoState state, int n) {
+    return List.of(state.native_getNthObjectClass(n), state.native_getNthObjectRank(n),
+        state.native_getNthObjectMicroMoveX(n), state.native_getNthObjectMicroMoveY(n),
+        state.native_getNthIsSelected(n));
   }
 
   private JKaryoState Adding(JKaryoState state, JImgPolygon outline, int type) {
@@ -402,11 +404,11 @@ final class JKaryoStateEditTest extends SpreadFixture {
                              saved.native_getNthObjectClass(n), saved.native_getNthObjectRank(n), false));
     }
     rebuilt = Selecting(rebuilt, selection.stream().mapToInt(Integer::intValue).toArray());
-    assertEquals(Places(saved), Places(rebuilt));
+    assertEquals(Stored(saved), Stored(rebuilt));
 
     JKaryoState bySize = Keep(saved.native_repClassifyBySize());
     assertEquals(List.of(-1, 9), ClassesOf(saved, byHand, bySize));
-    assertEquals(Places(bySize), Places(Keep(rebuilt.native_repClassifyBySize())));
+    assertEquals(Stored(bySize), Stored(Keep(rebuilt.native_repClassifyBySize())));
     // Without the locks the same classification undoes what the user did.
     JKaryoState unlockedBySize = Keep(unlocked.native_repClassifyBySize());
     assertEquals(List.of(1, 6), ClassesOf(unlocked, byHand, unlockedBySize));
