@@ -54,6 +54,8 @@ ImgIVertex2 KaryoImgUtils::AutoRegisterMonochromeFrames(ImgRectangularImagePtr r
                                                         ImgRectangularImagePtr moving, ImgIVertex2 start,
                                                         bool invert) {
   ImgIVertex2 shift = start;
+  // An empty frame overlaps nothing, as an empty reference does, so the search stays at its start.
+  if (!moving) return shift;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     const auto shifted = ImgCall<ImgRectangularImagePtr>(ImgShiftObject, moving, shift.vtX, shift.vtY, 0);
     const ImgDVertex2 step = Correction(reference, shifted, invert);

@@ -125,6 +125,10 @@ final class JKaryoLibTest extends SpreadFixture {
     JImgObject frame = Keep(frames.Elem(1));
     assertEquals(
         new Point(5, -3), JKaryoLib.native_autoRegisterImages(reference, frame, new Point(2, 1), false));
+    JImgObject empty = Keep(Keep(new JImgCompoundArray(1, JImgObject.k2DDomainObject)).Elem(0));
+    assertEquals(
+        new Point(2, 1), JKaryoLib.native_autoRegisterImages(reference, empty, new Point(2, 1), false));
+    assertEquals(new Point(2, 1), JKaryoLib.native_autoRegisterImages(empty, frame, new Point(2, 1), false));
 
     AssertEngineFails("<pt>", () -> JKaryoLib.native_autoRegisterImages(reference, frame, null, false));
     AssertEngineFails("<obj>", () -> JKaryoLib.native_autoRegisterImages(null, frame, new Point(), false));

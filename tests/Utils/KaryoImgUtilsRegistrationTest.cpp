@@ -53,6 +53,11 @@ TEST(AutoRegisterMonochromeFrames, StaysAtTheStartUnlessTheFramesOverlapEnough) 
   EXPECT_EQ(registered(128, 128, {0, 0}), (ImgIVertex2{2, -3}));
   EXPECT_EQ(registered(127, 129, {0, 0}), (ImgIVertex2{0, 0}));
   EXPECT_EQ(registered(128, 128, {5, 500}), (ImgIVertex2{5, 500}));
+  const auto frame = Dots(128, 128, {{{60, 60}, 200}});
+  for (const auto& [reference, moving] :
+       {std::pair<ImgRectangularImagePtr, ImgRectangularImagePtr>{frame, {}}, {{}, frame}})
+    EXPECT_EQ(KaryoImgUtils::AutoRegisterMonochromeFrames(reference, moving, {4, -3}, false),
+              (ImgIVertex2{4, -3}));
   EXPECT_NE(Thrown([&] { registered(128, 128, {INT_MAX, 0}); }), "");
 }
 
