@@ -11,6 +11,10 @@ package karyo;
  * or 1 when the virtual machine cannot lend the array, and then copy nothing.
  *
  * <p>An image that an analysis was given or has returned is shared with it: do not write its pixels.
+ *
+ * <p>An empty image, made from an empty slot of an array, has bounds of 0, as an image of one pixel at (0,
+ * 0) has. Its {@link JImgObject#Type} raises "Null", and its pixels can be neither read nor written ("Problem
+ * at ImageLib C++ interface"). No array that an analysis hands out has an empty slot.
  */
 public final class JImgRectangularImage extends JImgObject {
   /** The grey type of 32-bit signed integers. */
@@ -102,7 +106,8 @@ public final class JImgRectangularImage extends JImgObject {
    *
    * @param pixels the array to fill from its start; the rest of a longer array is left as it was
    * @return 0, or 1 when the virtual machine could not lend the array
-   * @throws ImageLibException if the array is null, or the image is neither a short nor an unsigned-byte one
+   * @throws ImageLibException if the array is null, which is checked first, if the image is empty ("Problem
+   *     at ImageLib C++ interface"), or if it is neither a short nor an unsigned-byte one
    */
   public int GetPixels(byte[] pixels) {
     return GetPixels(fPeerObj, pixels);
@@ -113,7 +118,8 @@ public final class JImgRectangularImage extends JImgObject {
    *
    * @param pixels the array to fill from its start; the rest of a longer array is left as it was
    * @return 0, or 1 when the virtual machine could not lend the array
-   * @throws ImageLibException if the array is null, or the image is neither a short nor an unsigned-byte one
+   * @throws ImageLibException if the array is null, which is checked first, if the image is empty ("Problem
+   *     at ImageLib C++ interface"), or if it is neither a short nor an unsigned-byte one
    */
   public int GetPixels(short[] pixels) {
     return GetPixels(fPeerObj, pixels);
@@ -124,7 +130,8 @@ public final class JImgRectangularImage extends JImgObject {
    *
    * @param pixels the array to fill from its start; the rest of a longer array is left as it was
    * @return 0, or 1 when the virtual machine could not lend the array
-   * @throws ImageLibException if the array is null, or the image is neither a short nor an unsigned-byte one
+   * @throws ImageLibException if the array is null, which is checked first, if the image is empty ("Problem
+   *     at ImageLib C++ interface"), or if it is neither a short nor an unsigned-byte one
    */
   public int GetPixels(int[] pixels) {
     return GetPixels(fPeerObj, pixels);
@@ -135,7 +142,8 @@ public final class JImgRectangularImage extends JImgObject {
    *
    * @param pixels the values from its start; pixels beyond a shorter array keep theirs
    * @return 0, or 1 when the virtual machine could not lend the array
-   * @throws ImageLibException if the array is null, or the image is not an unsigned-byte one
+   * @throws ImageLibException if the image is empty ("Problem at ImageLib C++ interface"), which is checked
+   *     before the array, if the array is null, or if the image is not an unsigned-byte one
    */
   public int SetPixels(byte[] pixels) {
     return SetPixels(fPeerObj, pixels);
@@ -146,7 +154,8 @@ public final class JImgRectangularImage extends JImgObject {
    *
    * @param pixels the values from its start; pixels beyond a shorter array keep theirs
    * @return 0, or 1 when the virtual machine could not lend the array
-   * @throws ImageLibException if the array is null, or the image is not a short one
+   * @throws ImageLibException if the image is empty ("Problem at ImageLib C++ interface"), which is checked
+   *     before the array, if the array is null, or if the image is not a short one
    */
   public int SetPixels(short[] pixels) {
     return SetPixels(fPeerObj, pixels);
@@ -157,7 +166,8 @@ public final class JImgRectangularImage extends JImgObject {
    *
    * @param pixels the values from its start; pixels beyond a shorter array keep theirs
    * @return 0, or 1 when the virtual machine could not lend the array
-   * @throws ImageLibException if the array is null, or the image is not a short one
+   * @throws ImageLibException if the image is empty ("Problem at ImageLib C++ interface"), which is checked
+   *     before the array, if the array is null, or if the image is not a short one
    */
   public int SetPixels(int[] pixels) {
     return SetPixels(fPeerObj, pixels);

@@ -22,12 +22,15 @@ import java.awt.Rectangle;
  * #native_repClassifyByMFISHMajority}, and the settings. Whatever a drawing crosses: {@link
  * #native_repCutCluster} among the selection, or among every object without one; {@link #native_repTrim}
  * among every chromosome on the karyogram, selected or not; {@link #native_repJoinObjects} among the
- * selection; {@link #native_repCutOverlap} in the overlap being cut.
+ * selection; {@link #native_repCutOverlap} in the overlap being cut, or, for a click while nothing is
+ * selected and no cut has begun, in the object that the click hits.
  *
  * <p>An edit that finds nothing to act on, such as a turn with nothing selected or a cut that crosses no
  * object, returns a new state with nothing changed: another Java object, for which {@link #nativeEquals}
- * is true. Only the clicks {@link #native_repSelectByMetaPoint} and {@link #native_repSelectByKaryPoint} and
- * the drop {@link #native_repEndDrag} may return this very object, and they say when. Close what they
+ * is true. On a state fresh from segmentation, whose chromosomes all have rank 0, an edit that ranks afresh
+ * ranks the unclassified ones 1, 2, ..., so that even one that finds nothing to act on gives a state that is
+ * not equal. Only the clicks {@link #native_repSelectByMetaPoint} and {@link #native_repSelectByKaryPoint}
+ * and the drop {@link #native_repEndDrag} may return this very object, and they say when. Close what they
  * return only when it is another object ({@code result != state}): closing the result when it is this
  * state closes this state, so it belongs in no try-with-resources of its own.
  *
@@ -47,12 +50,51 @@ import java.awt.Rectangle;
  *
  * <h2>Objects and their identity</h2>
  *
- * An index n means something only in the state that it was read from: edits that add, delete, cut, join
- * or rank objects renumber them. The token ({@link #native_getNthObjectTokenInt}) follows an object through
+ * An index n means something only in the state that it was read from. An edit that ranks afresh orders the
+ * objects anew, even when it changes nothing else: first those that are not chromosomes, in their order,
+ * then the chromosomes by class, marker classes first, and within a class by rank. {@link
+ * #native_repDeleteSelected} closes the gaps and {@link #native_repAddObject} appends; {@link
+ * #native_repJoinObjects} puts its result last, also when it is the one object that went into it; {@link
+ * #native_repMorphologySelected} puts an object's pieces in its place, so that later objects move, and the
+ * largest piece need not stand first; {@link #native_repCutOverlap} puts its pieces after the overlap, and
+ * {@link #native_repAbandonCutOverlap} takes them away. Turns, flips, nudges, selections and settings keep
+ * every index. The token ({@link #native_getNthObjectTokenInt}) follows an object through
  * every edit, but tokens count up across every analysis of the process, so they are unique only within one
  * run of it and are no identity to store. Most queries answer for an object of any type; those of its place
  * on the karyogram ({@link #native_getNthImageKaryLoc}, {@link #native_getHitKaryObject}, {@link
  * #native_getCursorOverKary}, {@link #native_karySelectionRect}) know only the chromosomes.
+ *
+ * <h2>Refusals that come from the data</h2>
+ *
+ * An edit that makes a new object types it by comparing its area with the median area of the objects that
+ * the state's level and aggression segment, whether or not the state was segmented at them. Where they
+ * segment nothing, the edit is refused with "KaryoMaybe - invalid", as on a real 645 x 517 spread from level
+ * 188 at aggression 1 and, inside the range to offer, from level 128 at aggression 5; where the stained
+ * pixels, eroded by the aggression, fall into more than 5000 pieces, as at level 5 with aggression 0, it is
+ * refused with "ImageLib error 18". These edits are {@link #native_repAddObject}; {@link
+ * #native_repJoinObjects} unless the result is the one selected object that went into it; {@link
+ * #native_repMorphologySelected} where it makes a new object, as {@link #kErode} says; {@link
+ * #native_repCutOverlap}; {@link #native_repEndCutOverlap} where the pieces leave part of the overlap; and
+ * {@link #native_repReThreshold} without resegment, from {@link #native_getMaxSegmentationAggression()} on,
+ * where it splits a cluster. There {@link #native_repCutCluster} and {@link #native_repTrim} raise nothing
+ * but leave every object whole. Turns, deletions, retyping, the classifications, dilation and filling are
+ * taken. A host that meets such a refusal sets a level that segments, or segments anew.
+ *
+ * <p>The fit of {@link #kMFISHEMFit} and {@link #kMFISHEMFit2} can fail on a real cell at a level inside the
+ * range to offer. On a 645 x 517 cell, level 155 at aggression 1 gave "Assertion in KaryoLib:
+ * KaryoEMAlg::EMStepPrior - zero prior", where 154 and 156 passed; levels 6 at aggression 1 and 184 at 3
+ * gave "Assertion in KaryoLib: cholds - matrix is in not positve-definite", and level 2 at aggression 5
+ * "Assertion in KaryoLib: KaryoMVGDist::ComputeMeanVector - wsum &gt; 0.0". {@link #native_repMFISHPixels}
+ * then raises that text. While the method is an EM fit, an edit that changes what the coding rests on, as
+ * {@link #native_repPlaneMeanings} and {@link #native_repMFISHProtocolTable} do, is taken, and the coding is
+ * fitted again, over the chromosomes and clusters of that state, by the first call that needs it: {@link
+ * #native_getMFISHCursorOverMeta}, {@link #native_getMFISHMetaphaseImage}, {@link #native_repMFISHPixels}
+ * and the edits above that make a new object raise the fit's failure, at every such call, and {@link
+ * #native_repCutCluster} and {@link #native_repTrim} leave every object whole. Each object keeps the coding
+ * that it was given, so {@link #native_getNthUprightMFISHImage}, {@link #native_getMFISHCursorOverKary} and
+ * {@link #native_repClassifyByMFISHMajority} still answer. The state stays as it was. A host that meets such
+ * a failure codes with {@link #kMFISHBiggestGap}, {@link #kMFISHMidpoint} or {@link #kMFISHNone}, which fit
+ * nothing, or segments at another level, which switches the coding off, and then fits again.
  *
  * <h2>Saving an analysis</h2>
  *
@@ -62,14 +104,30 @@ import java.awt.Rectangle;
  * marker labels); and for each object, in order, its boundary ({@link #native_getNthMetaBoundary}), type,
  * class, rank, rotation, selection, offsets and mirror. To rebuild, make a state from the planes, set the
  * level without segmenting ({@code native_repReThreshold(level, false, aggression)}), set the other
- * settings, and add each object with {@link #native_repAddObject}: the objects come back in their order,
- * with their places on the metaphase and the karyogram, but with new tokens, and each angle as one that the
- * user set.
+ * settings but the M-FISH method, add each object with {@link #native_repAddObject}, and set the M-FISH
+ * method last, since a coding made before the objects are added codes none of them. The objects come back
+ * in their order, with their places on the metaphase and the karyogram, but with new tokens, and each angle
+ * as one that the user set.
+ *
+ * <p>New tokens follow the order of adding, and of chromosomes of equal area {@link
+ * #native_repClassifyBySize} ranks the one with the smaller token first, so a rebuild in index order can
+ * classify such a pair the other way round: on a real M-FISH cell one chromosome went to class 22 in the
+ * rebuild and 20 in the original. A host that stores each object's token as well and adds the objects in
+ * the order of their old tokens keeps that order, and the same cell then classified exactly as the
+ * original. The objects then stand in the order of adding until an edit ranks afresh, as locking the hand
+ * classes again does: that puts the chromosomes back at their indices, and leaves the other objects in the
+ * order of adding, which can differ from theirs, so that where such objects overlap {@link
+ * #native_getHitMetaObject} may answer another of them.
  *
  * <p>A class other than 0 that is set by hand is locked: by {@link #native_repManualClassify}, where a swap
  * locks both chromosomes, by {@link #native_repEndDrag} and by {@link #native_repMarkerSelection}. The
  * automatic classifications leave a locked class alone: {@link #native_repClassifyBySize} always, and {@link
- * #native_repClassifyAll} and {@link #native_repClassifyByMFISHMajority} unless they set it to 0. No query
+ * #native_repClassifyAll} and {@link #native_repClassifyByMFISHMajority} unless they set it to 0. The lock
+ * stays through turns, flips, nudges, morphology, trims and cuts (in the largest piece), retypes (a cluster
+ * keeps the class too), a join with the polygon alone and the settings. Class 0 takes it away, from {@link
+ * #native_repUnClassifyAll}, {@link #native_repClassifyAll} or {@link #native_repManualClassify}, and a class
+ * that an automatic classification sets later is not locked; a join of several objects makes a new object
+ * of class 0. No query
  * reads the lock, and {@link #native_repAddObject} sets each class unlocked, so in a rebuild the next
  * automatic classification moves such a chromosome like any other, and the user's correction is lost. A host
  * that records which chromosomes were classified by hand locks them again once every object is added. For
@@ -131,27 +189,38 @@ public final class JKaryoState extends JPeer {
    */
   public static final int kAlignByMethod = 2;
 
-  /** A layout parameter: 1 to place the chromosomes by their centromeres, 0 not to. */
+  /**
+   * A layout parameter, 1 or 0, that is kept and read back but places nothing: the chromosomes stand by
+   * their centromeres under {@link #kAlignByMethod} 1, whatever it is.
+   */
   public static final int kCentromereOption = 3;
 
   /**
    * A morphology operation: peels two pixels off the outline, by a step of the 3 x 3 square and then one of
-   * the cross, so that a box loses two columns and two lines on each side; an object that falls apart
-   * becomes its pieces, of which it may have at most 100. Erosion into more is refused ("ImageLib error
-   * 18").
+   * the cross, so that a box loses two columns and two lines on each side. What is left falls into its
+   * pieces, and a piece of 2 columns or fewer, or of 2 lines or fewer, is dropped: an object less than 7
+   * pixels wide, such as a box of 6 x 40, vanishes without an exception. Of a chromosome the largest piece
+   * stays that chromosome, with its token, class, rank and lock. Every other piece, and every piece of a
+   * cluster or of another object, is a new object, selected and typed afresh by its size and shape as the
+   * segmentation types, so that a 15 x 15 {@link #kOther} becomes an 11 x 11 chromosome. More than 100
+   * pieces that are kept are refused ("ImageLib error 18"); the dropped ones do not count.
    */
   public static final int kErode = 0;
 
   /**
    * A morphology operation: adds two pixels around the outline, as {@link #kErode} takes them, within the
-   * image.
+   * image. The object keeps its token and its type.
    */
   public static final int kDilate = 1;
 
-  /** A morphology operation: fills the holes of the object. */
+  /** A morphology operation: fills the holes of the object, which keeps its token and its type. */
   public static final int kFillHoles = 2;
 
-  /** A morphology operation: splits the object where it is faintest, as the segmentation splits a cluster. */
+  /**
+   * A morphology operation: splits the object where it is faintest, as the segmentation splits a cluster.
+   * Its pieces become objects as those of {@link #kErode} do; an object that it finds nowhere to split
+   * stays as it is.
+   */
   public static final int kAutoSplit = 3;
 
   /** An M-FISH method: no coding, every pixel 0. */
@@ -163,7 +232,10 @@ public final class JKaryoState extends JPeer {
   /** An M-FISH method: a fit of one normal distribution to each probe by expectation maximisation. */
   public static final int kMFISHEMFit = 2;
 
-  /** An M-FISH method: the fit of {@link #kMFISHEMFit} with a second round. */
+  /**
+   * An M-FISH method: the fit of {@link #kMFISHEMFit} under another name, which codes every pixel as that
+   * does and fails where it fails.
+   */
   public static final int kMFISHEMFit2 = 3;
 
   /** An M-FISH method: each fluor is on above the midpoint of its range. */
@@ -203,7 +275,12 @@ public final class JKaryoState extends JPeer {
    * than there are planes, else those of a table of every code of that many fluors. Outside M-FISH mode
    * plane 0 is the counterstain. {@link #native_repPlaneMeanings} changes the meanings.
    *
-   * @param planes the captured planes, one to a slot, all of one size
+   * @param planes the captured planes, one to a slot, all of one size. A plane of any grey type is taken,
+   *     and the types may be mixed, but a host can write only short and unsigned-byte pixels, the upright and
+   *     enhanced images of int, float and double planes cannot be read, and the M-FISH coding takes short
+   *     fluors only. Short planes with values from 0 to 255 are what it works on: larger values are taken,
+   *     and the level and its range follow them (four times the values of a real spread gave level 106 of 0
+   *     to 604, in place of 32 of 0 to 151), but an upright image stops at 255
    * @param sense {@link #kDarkBackground}, {@link #kBrightBackground} or {@link #kDarkBackgroundNoMFISH}
    * @param layout the karyogram's layout, an even number from 0 to 16; 0 is human, with 24 classes
    * @param mfishTable the M-FISH probe table in its text form, or null for the one that the planes call for;
@@ -211,7 +288,8 @@ public final class JKaryoState extends JPeer {
    * @return the first state of the analysis
    * @throws KaryoLibException if the array is null or closed, if it holds no plane ("The array holds no
    *     plane") or only empty slots ("The array's slots are empty: it holds no plane"), if a plane differs
-   *     in size from plane 0 (the text names both sizes), if the sense or the layout is none of these, or if
+   *     in size from plane 0, an empty slot among planes included (the text names both sizes, or says
+   *     "empty"), if the sense or the layout is none of these, or if
    *     the table cannot be read
    */
   public static native JKaryoState native_newFromImage(
@@ -387,7 +465,8 @@ public final class JKaryoState extends JPeer {
    *
    * @param n the index of an object, from 0 to {@link #native_getNumSegObjects()} - 1
    * @return a new rectangular image in the upright frame
-   * @throws KaryoLibException if n is out of range, or outside M-FISH mode
+   * @throws KaryoLibException if n is out of range, or outside M-FISH mode ("Assertion in KaryoLib:
+   *     KaryoSegObject::UprightMFISHImageRect")
    */
   public native JImgRectangularImage native_getNthUprightMFISHImage(int n);
 
@@ -487,7 +566,8 @@ public final class JKaryoState extends JPeer {
    * @param point a point in metaphase coordinates
    * @return the probe from the table, 0 where nothing is coded, 255 where no probe fits; -1 outside the
    *     image or outside M-FISH mode
-   * @throws KaryoLibException if the point is null
+   * @throws KaryoLibException if the point is null, or with the text of a failed fit of the coding (see
+   *     "Refusals that come from the data" in the class comment)
    */
   public native int native_getMFISHCursorOverMeta(Point point);
 
@@ -496,7 +576,8 @@ public final class JKaryoState extends JPeer {
    *
    * @param point a point in karyogram coordinates
    * @return the probe, as for {@link #native_getMFISHCursorOverMeta}; -1 off the chromosomes' pixels
-   * @throws KaryoLibException if the point is null, or outside M-FISH mode on a chromosome
+   * @throws KaryoLibException if the point is null, or outside M-FISH mode on a chromosome ("Assertion in
+   *     KaryoLib: KaryoSegObject::UprightMFISHImageRect")
    */
   public native int native_getMFISHCursorOverKary(Point point);
 
@@ -519,7 +600,10 @@ public final class JKaryoState extends JPeer {
    *
    * @return a new rectangular image in metaphase coordinates: 0 outside the chromosomes and clusters and
    *     while the method is {@link #kMFISHNone}, 255 where no probe fits
-   * @throws KaryoLibException outside M-FISH mode ("Null")
+   * @throws KaryoLibException outside M-FISH mode ("Null"), but in a {@link #kBrightBackground} analysis
+   *     with "Assertion in KaryoLib: KaryoMetaphase::BackgroundCorrectedMetaphaseImage - background-high
+   *     image", as {@link #native_counterstainPlane} has it; or with the text of a failed fit of the coding
+   *     (see "Refusals that come from the data" in the class comment)
    */
   public native JImgRectangularImage native_getMFISHMetaphaseImage();
 
@@ -601,8 +685,13 @@ public final class JKaryoState extends JPeer {
    * it.
    *
    * @param point a point in karyogram coordinates
-   * @return the box to highlight, in karyogram coordinates; all zeros for nowhere, and for a drop of the one
-   *     selected chromosome onto itself
+   * @return the box to highlight, in karyogram coordinates, over the lines of the class's row from its top
+   *     down to its labels' baseline. For a swap it is the target chromosome's columns but its last. For an
+   *     insertion before the first chromosome it reaches from half a gap left of the class's ideogram to 2
+   *     columns into that chromosome; between two chromosomes it is a bar 6 columns wide in the gap; after
+   *     the last it reaches from 2 columns inside the last chromosome to half a gap beyond. In a class that
+   *     holds no chromosome it is the class from its ideogram on. All zeros for nowhere, and for a drop of
+   * the one selected chromosome onto itself
    * @throws KaryoLibException if the point is null
    */
   public native Rectangle native_karyDropZoneIndicator(Point point);
@@ -746,9 +835,11 @@ public final class JKaryoState extends JPeer {
   public native JKaryoState native_repSelectByKaryPoint(int x, int y, boolean precise, boolean extend);
 
   /**
-   * Selects the objects, of any type, that a rectangle meets on the metaphase.
+   * Selects the objects, of any type, of which a rectangle covers at least one pixel on the metaphase; a
+   * pixel of an object's box that is not the object's selects nothing.
    *
-   * @param rectangle the corner and the counts of columns and lines, in metaphase coordinates
+   * @param rectangle the corner and the counts of columns and lines, in metaphase coordinates; one of 0
+   *     columns or lines selects nothing
    * @param extend true to toggle what it meets and keep the rest of the selection
    * @return the state with the new selection
    * @throws KaryoLibException if the rectangle is null
@@ -756,9 +847,11 @@ public final class JKaryoState extends JPeer {
   public native JKaryoState native_repSelectByMetaRect(Rectangle rectangle, boolean extend);
 
   /**
-   * Selects the chromosomes that a rectangle meets on the karyogram.
+   * Selects the chromosomes of which a rectangle covers at least one pixel on the karyogram, as a precise
+   * {@link #native_getHitKaryObject} finds them; the rest of their boxes selects nothing.
    *
-   * @param rectangle the corner and the counts of columns and lines, in karyogram coordinates
+   * @param rectangle the corner and the counts of columns and lines, in karyogram coordinates; one of 0
+   *     columns or lines selects nothing
    * @param extend true to toggle what it meets and keep the rest of the selection
    * @return the state with the new selection
    * @throws KaryoLibException if the rectangle is null
@@ -855,7 +948,11 @@ public final class JKaryoState extends JPeer {
    *
    * @param boundary the outline and any holes, in metaphase coordinates, as {@link
    *     #native_getNthMetaBoundary} gives them. Each vertex is taken at the nearest pixel, halves away from
-   *     zero, so that (110.5, 100) becomes (111, 100), and must then be a pixel of the image
+   *     zero, so that (110.5, 100) becomes (111, 100), and must then be a pixel of the image. A hole may lie
+   *     anywhere in the image, across or beyond the outline too: it takes from the region what {@link
+   *     JImgBoundList} says, and nothing outside the outline. The object's boundary is traced afresh, so a
+   *     hole that touches the outline or takes nothing is not among the polygons that {@link
+   *     #native_getNthMetaBoundary} gives
    * @param type {@link #kChromosome}, {@link #kCluster} or {@link #kOther}
    * @param karyClass the class, kept as given
    * @param rank the rank, kept as given until an edit ranks the class afresh
@@ -865,13 +962,17 @@ public final class JKaryoState extends JPeer {
    * @param microY the vertical offset on the karyogram, in karyogram pixels
    * @param flipped true to mirror the object
    * @return the state with the object added
-   * @throws KaryoLibException if the boundary is null or closed, if a vertex of the outline ("boundary lies
-   *     within the image") or of a hole lies outside the image once rounded, where the text names the hole,
-   *     counted from 1 in the order of {@link JImgBoundList#GetPolygon}, newest first ("Hole 1 of the
-   *     boundary leaves the image, columns 0 to 644 and lines 0 to 516"), if the outline encloses only a
-   *     straight line, if it is longer than 2^24 (16777216) steps from pixel to pixel, the way back to its
-   *     first vertex included ("ImageLib error 18"), if the type is none of the three, if the angle is not
-   *     finite, or if an offset passes 2^24 pixels either way
+   * @throws KaryoLibException if the boundary is null or closed; if the outline has no vertex ("ImageLib
+   *     error 18"); if a vertex of the outline ("boundary lies within the image") or of a hole is not finite
+   *     or lies outside the image once rounded, where the text names the hole, counted from 1 in the order of
+   *     {@link JImgBoundList#GetPolygon}, newest first ("Hole 1 of the boundary leaves the image, columns 0
+   *     to 644 and lines 0 to 516"); if what the holes leave of the region lies on one straight line, as an
+   *     outline of one or two vertices or of vertices in one line does ("ImageLib error 67"), or is no pixel
+   *     at all ("Assertion in KaryoLib: KaryoMetaphase::NewObject"); if the outline is longer than 2^24
+   *     (16777216) steps from pixel to pixel, the way back to its first vertex included ("ImageLib error
+   *     18"); if the type is none of the three, if the angle is not finite, or if an offset passes 2^24
+   *     pixels either way; or if the state's level and aggression segment nothing or too much, or the
+   *     coding's fit fails (see "Refusals that come from the data" in the class comment)
    */
   public native JKaryoState native_repAddObject(JImgBoundList boundary, int type, int karyClass, int rank,
       float angle, boolean selected, int microX, int microY, boolean flipped);
@@ -883,7 +984,10 @@ public final class JKaryoState extends JPeer {
    * @param operation {@link #kErode}, {@link #kDilate}, {@link #kFillHoles} or {@link #kAutoSplit}
    * @return the reshaped state
    * @throws KaryoLibException while an object is selected: if the operation is none of these ("Unknown
-   *     morphology operation"), or if an object would erode into more than 100 pieces ("ImageLib error 18")
+   *     morphology operation"), if an object would erode into more than 100 pieces that are kept ("ImageLib
+   *     error 18"), or, where a new object comes of it, if the state's level and aggression segment
+   *     nothing or too much, or the coding's fit fails (see "Refusals that come from the data" in the class
+   * comment)
    */
   public native JKaryoState native_repMorphologySelected(int operation);
 
@@ -892,8 +996,12 @@ public final class JKaryoState extends JPeer {
    * object. An open line removes the pixels under it, a closed one the area that it encloses, and a click
    * (a line of at most 2 pixels) splits the object where it is faintest nearby. Of a chromosome the largest
    * piece stays that chromosome; the other pieces become new objects, typed afresh and selected if the
-   * object was. An object that the line would cut into more than 100 pieces stays whole. A line of more
-   * than 2^18 (262144) vertices, or longer than 2^18 pixels, cuts nothing.
+   * object was. An object that the line would cut into more than 100 pieces stays whole, and so does every
+   * object while the state's level and aggression segment nothing or too much, or the coding's fit fails
+   * (see "Refusals that come from the data" in the class comment). A line may leave the image: it cuts as the
+   * same line cut short at the edge does. A line of more than 2^18 (262144) vertices, or longer than 2^18
+   * pixels, cuts nothing, and so does one with a vertex that is not finite or lies beyond the range of an
+   * int.
    *
    * @param line the line, in metaphase coordinates
    * @return the cut state, ranked afresh
@@ -908,8 +1016,12 @@ public final class JKaryoState extends JPeer {
    * may turn it by half a turn. What the line cuts off becomes a new object, selected if the chromosome was:
    * of type {@link #kOther} when it is small, and an unclassified chromosome when it is larger. What a closed
    * line encloses is removed. A chromosome without a place on the karyogram is passed over, and one that the
-   * line would cut into more than 100 pieces stays whole. A line of more than 2^18 (262144) vertices is
-   * refused before any work and trims nothing, and so does one longer than 2^18 pixels.
+   * line would cut into more than 100 pieces stays whole, as every chromosome does while the state's level
+   * and aggression segment nothing or too much, or the coding's fit fails (see "Refusals that come from the
+   * data" in the class comment). A line may leave the karyogram. It is turned with each chromosome, so the
+   * pixels that it removes can move by one with the places of its ends. A line of more than 2^18 (262144)
+   * vertices is refused before any work and trims nothing, and so does one longer than 2^18 pixels or with a
+   * vertex that is not finite or lies beyond the range of an int.
    *
    * @param line the line, in karyogram coordinates
    * @return the trimmed state, ranked afresh
@@ -922,15 +1034,19 @@ public final class JKaryoState extends JPeer {
    * with it; objects that are not selected stay as they are. The polygon is taken as closed, must enclose
    * some pixels and lie wholly within the image. The result is selected and stands last: the object itself
    * when exactly one went into it, else a new object, typed afresh, and the polygon's area alone when it
-   * touches no selected object.
+   * touches no selected object. Selected objects that the polygon does not touch stay selected beside it.
+   * Each vertex is taken at the nearest pixel, halves away from zero, so that 300.5 becomes 301 and -0.5
+   * becomes -1, which leaves the image.
    *
    * @param polygon a polygon of three or more vertices, in metaphase coordinates
    * @return the joined state
    * @throws KaryoLibException if the polygon is null or has been closed, has more than 2^18 (262144)
    *     vertices, encloses nothing or leaves the image, or if the result lies on one straight line
-   *     ("Assertion failed in KaryoLib"); if its outline is longer than 2^24 (16777216) steps from pixel to
-   *     pixel, the way back to its first vertex included ("ImageLib null object"), as a zigzag across the
-   *     image of 26052 vertices is
+   *     ("Assertion failed in KaryoLib"); if it has no vertex, a vertex that is not finite or lies beyond the
+   *     range of an int, or an outline longer than 2^24 (16777216) steps from pixel to pixel, the way back to
+   *     its first vertex included, as a zigzag across the image of 26052 vertices has ("ImageLib null
+   *     object"); or, where the result is a new object, if the state's level and aggression segment nothing
+   *     or too much, or the coding's fit fails (see "Refusals that come from the data" in the class comment)
    */
   public native JKaryoState native_repJoinObjects(JImgPolygon polygon);
 
@@ -945,30 +1061,39 @@ public final class JKaryoState extends JPeer {
   /**
    * Cuts pieces from the overlap, which may share pixels: both chromosomes of the crossing for a click (a
    * line of at most 2 pixels, as for {@link #native_repCutCluster}), else what the polygon covers and,
-   * unless polygonOnly, what lies beyond its open side.
+   * unless polygonOnly, what lies beyond its open side. With no cut begun, a new state with nothing changed
+   * comes back, but for a click while nothing is selected: that cuts the object that it hits, which becomes
+   * {@link #kModalCutSource} while every other object keeps {@link #kModalNone}.
    *
    * @param polygon a click or a polygon, in metaphase coordinates
    * @param polygonOnly true to take only what the polygon covers
    * @return the state with the pieces, each {@link #kModalCutPiece}
    * @throws KaryoLibException if the polygon is null or has been closed, or has more than 2^18 (262144)
-   *     vertices ("Assertion failed in KaryoLib"); with "ImageLib error 18" if its outline is longer than
-   *     2^24 (16777216) steps from pixel to pixel, the way back to its first vertex included, or if, without
-   *     polygonOnly, the rest of the overlap would fall into more than 100 pieces
+   *     vertices ("Assertion failed in KaryoLib"); with "ImageLib error 18" if a vertex is not finite or lies
+   *     beyond the range of an int, if its outline is longer than 2^24 (16777216) steps from pixel to pixel,
+   *     the way back to its first vertex included, or if, without polygonOnly, the rest of the overlap would
+   *     fall into more than 100 pieces; with "Bad case in KaryoTransCutOverlap::EulerNumber" for a click on
+   *     an object in separate parts, one of them small, as a part of 11 x 13 pixels that a hole cuts off is;
+   *     or if the state's level and aggression segment nothing or too much, or the coding's fit fails (see
+   * "Refusals that come from the data" in the class comment)
    */
   public native JKaryoState native_repCutOverlap(JImgPolygon polygon, boolean polygonOnly);
 
   /**
    * Keeps the pieces that were cut from the overlap; what they leave of it becomes objects of type {@link
-   * #kOther}. Every role is {@link #kModalNone} again.
+   * #kOther}. Every role is {@link #kModalNone} again. With no cut begun, a new state with nothing changed
+   * comes back.
    *
    * @return the state after the cut, ranked afresh
    * @throws KaryoLibException if what the pieces leave of an overlap would fall into more than 100 parts
-   *     ("ImageLib error 18")
+   *     ("ImageLib error 18"), or, where they leave part of it, if the state's level and aggression segment
+   *     nothing or too much (see "Refusals that come from the data" in the class comment)
    */
   public native JKaryoState native_repEndCutOverlap();
 
   /**
-   * Discards the pieces that were cut from the overlap. Every role is {@link #kModalNone} again.
+   * Discards the pieces that were cut from the overlap. Every role is {@link #kModalNone} again. With no cut
+   * begun, a new state with nothing changed comes back.
    *
    * @return the objects as they were before the cut
    */
@@ -986,7 +1111,9 @@ public final class JKaryoState extends JPeer {
   public native JKaryoState native_repObjectTypeSelected(int type);
 
   /**
-   * Classifies every chromosome by its order of area, apart from those classified by hand.
+   * Classifies every chromosome by its order of area, apart from those classified by hand. Of two
+   * chromosomes of equal area the one with the smaller token comes first, nearer class 1; the class comment
+   * says what that means for a rebuilt analysis.
    *
    * @return the classified state, ranked afresh
    */
@@ -1017,7 +1144,7 @@ public final class JKaryoState extends JPeer {
    * its class unless it falls to 0.
    *
    * @return the classified state, ranked afresh
-   * @throws KaryoLibException outside M-FISH mode
+   * @throws KaryoLibException outside M-FISH mode ("Null")
    */
   public native JKaryoState native_repClassifyByMFISHMajority();
 
@@ -1045,8 +1172,12 @@ public final class JKaryoState extends JPeer {
   /**
    * Drops the selection at a point of the karyogram.
    *
-   * <p>In a class, or half a gap beside it, a point on the middle third of a chromosome means that
-   * chromosome, and any other point the place before the next chromosome, or after the last. A drop on a
+   * <p>In a class, or half a gap beside it, a point at any line of the row on the middle third of a
+   * chromosome's columns means that chromosome, from x + w / 3 to x + 2 * w / 3 - 1, rounded down, where x
+   * and w are the corner and width of its {@link #native_getNthImageKaryLoc}; any other point means the place
+   * before the next chromosome, or after the last. A class that holds no chromosome takes a drop anywhere in
+   * its row from half a gap left of its ideogram to half a gap right of the class, such as the middle of its
+   * {@link #native_getNthClassCentromereLine}, and inserts at rank 1. A drop on a
    * chromosome swaps a single selected chromosome with it, each taking the other's class and rank;
    * otherwise the selected chromosomes are inserted at that place. Both go through {@link
    * #native_repManualClassify}, and refuse what it refuses. A drop anywhere else, such as in a wider gap
@@ -1054,7 +1185,8 @@ public final class JKaryoState extends JPeer {
    * does nothing.
    *
    * @param point a point in karyogram coordinates
-   * @return the classified state; this very object for a drop that does nothing
+   * @return the classified state; this very object for a drop where nothing is taken, and a new state with
+   *     nothing changed for an insertion while nothing is selected
    * @throws KaryoLibException if the point is null, or for a drop on a chromosome when nothing is selected
    *     ("Null")
    */
@@ -1093,9 +1225,13 @@ public final class JKaryoState extends JPeer {
    *     #kCentromereOption}
    * @param value the value, as each constant says; for the flags any value but 0 is 1. For kAlignByMethod
    *     a value outside 0 to 2 is kept, and read back, as given, but lays the karyogram out as 0, by top,
-   *     which on layout 0, aligned by centromere until then, moves the chromosomes. A value that the
-   *     parameter reads already changes nothing: kCentromereOption, which reads 0 while the chromosomes are
-   *     not aligned by centromere, cannot be set to 0 then, and reads as before once they are
+   *     which on layout 0, aligned by centromere until then, moves the chromosomes. The value that the
+   *     parameter reads gives a state for which {@link #nativeEquals} is true, except that kAlignByMethod
+   *     takes back the nudges all the same, so that the state is equal only when no chromosome was nudged.
+   *     A flag given a value other than 0 and 1, such as kShowLabels 5 while it reads 1, gives another state
+   *     with the same layout. While the chromosomes are not aligned by centromere, kCentromereOption reads
+   *     0: setting 0 then changes nothing, and setting 1 gives another state that still reads 0. Once they
+   *     are aligned by centromere it reads the value that it last took
    * @return the state with the new layout
    * @throws KaryoLibException if the parameter is none of these ("Unknown karyotype parameter")
    */
@@ -1119,7 +1255,10 @@ public final class JKaryoState extends JPeer {
    * @throws KaryoLibException with "ImageLib error 18" if, to find the objects anew, the stained pixels,
    *     eroded by the aggression, fall into more than 5000 pieces, as they can at low levels within the
    *     range to offer: with aggression 0, three real 645 x 517 spreads refused the levels 4 to 6, 4 to 5
-   *     and 5 to 6. The state stays as it was, so a host can keep it and tell the user
+   *     and 5 to 6. The state stays as it was, so a host can keep it and tell the user. Without resegment,
+   *     from the maximum aggression on, where the split of a cluster makes a new object, if the new level
+   *     and aggression segment nothing ("KaryoMaybe - invalid"), as from level 128 at aggression 5 on a real
+   *     spread, or too much (see "Refusals that come from the data" in the class comment)
    */
   public native JKaryoState native_repReThreshold(int level, boolean resegment, int aggression);
 
@@ -1172,7 +1311,13 @@ public final class JKaryoState extends JPeer {
    * @param method {@link #kMFISHNone}, {@link #kMFISHBiggestGap}, {@link #kMFISHEMFit}, {@link
    *     #kMFISHEMFit2} or {@link #kMFISHMidpoint}
    * @return the state with the new coding
-   * @throws KaryoLibException if the method is none of these, or outside M-FISH mode ("Null")
+   * @throws KaryoLibException if the method is none of these ("Assertion in KaryoLib:
+   *     KaryoTransMFISHPixels::KaryoTransMFISHPixels"); outside M-FISH mode ("Null"), but in a {@link
+   *     #kBrightBackground} analysis with "Assertion in KaryoLib:
+   * KaryoMetaphase::BackgroundCorrectedMetaphaseImage
+   *     - background-high image"; if a fluor plane is not a short one ("Assertion failed in KaryoLib"); or,
+   *     for kMFISHEMFit and kMFISHEMFit2, with the text of a failed fit (see "Refusals that come from the
+   * data" in the class comment)
    */
   public native JKaryoState native_repMFISHPixels(int method);
 }
