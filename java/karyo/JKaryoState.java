@@ -37,16 +37,103 @@ import java.awt.Rectangle;
  * <h2>Frames and units</h2>
  *
  * Metaphase coordinates are the columns and lines of the planes that the analysis was made of. In M-FISH
- * mode they stay those of the counterstain as it was captured once the planes are registered, which
- * shifts each plane by up to 10 pixels (or the probe table's own limit) onto plane 0: the objects and the
- * coding image lie in that frame, the cursor reads each plane as it was captured, and {@link
- * #native_counterstainPlane} tells where the counterstain lies among the registered planes. Karyogram
+ * mode they stay those of the counterstain as it was captured once the planes are registered onto plane 0:
+ * the objects and the coding image lie in that frame, the cursor reads each plane as it was captured, and
+ * {@link #native_counterstainPlane} tells where the counterstain lies among the registered planes.
+ * Registration correlates each plane with the next, and the last with plane 0, within one pixel less than
+ * the probe table's largest shift (see <a href="#probe-table">The probe table</a>), so 9 pixels by default,
+ * along each axis, and shifts each plane by the mean of the two ways round the planes, rounded towards 0. A
+ * plane moved by up to 9 pixels against the others is found exactly; one moved further comes back short
+ * without a word: copies of a real plane moved by 10, 11, 15 or 20 pixels, either way along either axis,
+ * were shifted by 9, and one moved by 25 columns by 0 columns and 2 lines. Planes that drift from one to
+ * the next can be shifted further, but once the last lies beyond that reach from plane 0 every plane is
+ * off: copies moved by 0, 3, 6, 9, 12 and 15 columns were shifted by 0, 0, 3, 6, 9 and 12. A largest
+ * shift of 1 shifts nothing, and one of 0 or less turns registration off. Karyogram
  * coordinates are the pixels of the karyogram of {@link #native_getKarySize}; the upright frame is the object
  * stood upright, with its box starting at 0, 0.
  *
  * <p>A rectangle that comes back reaches from its first pixel to its last, so its width and height are one
  * less than its count of columns and lines. In a rectangle that you pass they are the counts, and so they
  * are in {@link IdeogramInfo}.
+ *
+ * <h2 id="probe-table">The probe table</h2>
+ *
+ * The probe table of {@link #native_newFromImage} and {@link #native_repMFISHProtocolTable} says which
+ * fluors light each probe. Its text is a header line and then one line for each probe from 0, each ending
+ * in a line feed but the last, which may end the text:
+ *
+ * <pre>
+ * fluors probes classes name [largest shift]
+ * number name code class
+ * </pre>
+ *
+ * <p>The header gives the number of fluors, from 0 to 31; the number of the last probe; the highest class
+ * that a probe may name; the table's name; and, if a fifth field is a number, the largest shift of the
+ * registration (see "Frames and units"), 10 when it is left out. A probe line gives the probe's number, one
+ * more than the line before, from 0; its name; its code; and its class, from 0 to the header's classes.
+ * Fields are separated by spaces or tabs, a line may begin with them, and a carriage return counts as one,
+ * so lines may end in CR LF. A name or a code is a word of at most 99 or 31 characters. What follows the
+ * last field of a line is ignored, and so is what follows the last probe's line.
+ *
+ * <p>A code has one character for each fluor, fluor 0 first, and fluor i is the plane at i in the fluor
+ * planes of {@link #native_repPlaneMeanings}. A '1' means that the fluor lights the probe; any other
+ * character means that it does not. A shorter code reads as if 0s stood before it, so that of three fluors
+ * "1" is "001"; a longer one reads by its value, so that "0100" is "100", and "1010" is matched by no pixel
+ * of {@link #kMFISHBiggestGap} or {@link #kMFISHMidpoint}. Probe 0 stands for no paint: its code matches no
+ * pixel. Where two probes have one code, those methods give its pixels to the lower number; the EM fits
+ * only start from each probe's code.
+ *
+ * <p>The coding and {@link #native_repClassifyByMFISHMajority} give a pixel or a chromosome the probe's
+ * number: the class of a probe line is checked but not used, and no query returns a name. On layout 0 the
+ * number is the class, and classes 23 and 24 are X and Y ({@link #native_getNthClassLabel}), so a table for
+ * a human karyotype numbers its probes 1 to 22 for the autosomes, 23 for X and 24 for Y. A pixel of a probe
+ * from 255 on is coded 255, as one that no probe fits is, and a chromosome of mostly such pixels is
+ * classified 0. These are the first and the last lines of the built-in table, of the planes red, gold,
+ * green, aqua and far red in order, so that probe 1 is lit by gold and probe 2 by red:
+ *
+ * <pre>
+ * 5 24 24 Standard5Fluor
+ *  0  0 00000  0
+ *  1  1 01000  1
+ *  2  2 10000  2
+ *  ...
+ * 23  X 00011 23
+ * 24  Y 01010 24
+ * </pre>
+ *
+ * <p>A table of three fluors for four planes, whose largest shift of 4 lets the registration shift a plane
+ * by up to 3 pixels:
+ *
+ * <pre>
+ * 3 3 3 ThreeColour 4
+ * 0 none 000 0
+ * 1 A    100 1
+ * 2 B    010 2
+ * 3 C    001 3
+ * </pre>
+ *
+ * <p>Only an analysis of one plane more than the table has fluors uses the table. Any other table is read,
+ * and refused as any table is, but the analysis keeps the one that {@link #native_newFromImage} gives it
+ * without a table: six planes then take the built-in table with plane 5 as the counterstain and planes 0 to
+ * 4 as the fluors, whatever meanings were set. A table that is used keeps the meanings, so the built-in
+ * table's own text, given to {@link #native_newFromImage} with six planes in the order that it fits, makes
+ * plane 0, the first fluor, the counterstain, and {@code native_repPlaneMeanings(5, new int[] {0, 1, 2, 3,
+ * 4})} sets them right. Outside M-FISH mode the text is not read at all.
+ *
+ * <p>A text that cannot be read is refused with "Assertion in KaryoLib: MFISHTable - " and one of these:
+ *
+ * <ul>
+ *   <li>"lineLength != table.npos": the text holds no line feed, as one whose lines end in CR alone;
+ *   <li>"missing or negative count": a count of the header is missing, negative or beyond 2^31 - 1, as it
+ *       is when a blank or a comment line comes first;
+ *   <li>"missing field": the header or a probe line ends before its name, or a probe line before its code;
+ *   <li>"field too long": a name is longer than 99 characters or a code than 31;
+ *   <li>"too many fluors": the header gives more than 31 fluors, or without a table that it can use an
+ *       analysis has more than 17 planes;
+ *   <li>"probeNum == i": a probe line is missing, blank or out of order, the text ends before the header's
+ *       last probe, or it holds no line for probe 0;
+ *   <li>"classNum...": a probe line's class is missing, not a number, or outside 0 to the header's classes.
+ * </ul>
  *
  * <h2>Objects and their identity</h2>
  *
@@ -64,7 +151,7 @@ import java.awt.Rectangle;
  * on the karyogram ({@link #native_getNthImageKaryLoc}, {@link #native_getHitKaryObject}, {@link
  * #native_getCursorOverKary}, {@link #native_karySelectionRect}) know only the chromosomes.
  *
- * <h2>Refusals that come from the data</h2>
+ * <h2 id="data-refusals">Refusals that come from the data</h2>
  *
  * An edit that makes a new object types it by comparing its area with the median area of the objects that
  * the state's level and aggression segment, whether or not the state was segmented at them. Where they
@@ -283,14 +370,15 @@ public final class JKaryoState extends JPeer {
    *     to 604, in place of 32 of 0 to 151), but an upright image stops at 255
    * @param sense {@link #kDarkBackground}, {@link #kBrightBackground} or {@link #kDarkBackgroundNoMFISH}
    * @param layout the karyogram's layout, an even number from 0 to 16; 0 is human, with 24 classes
-   * @param mfishTable the M-FISH probe table in its text form, or null for the one that the planes call for;
-   *     read only in M-FISH mode
+   * @param mfishTable the M-FISH probe table in its text form (see <a href="#probe-table">The probe
+   *     table</a>), or null for the one that the planes call for; read only in M-FISH mode
    * @return the first state of the analysis
    * @throws KaryoLibException if the array is null or closed, if it holds no plane ("The array holds no
    *     plane") or only empty slots ("The array's slots are empty: it holds no plane"), if a plane differs
    *     in size from plane 0, an empty slot among planes included (the text names both sizes, or says
-   *     "empty"), if the sense or the layout is none of these, or if
-   *     the table cannot be read
+   *     "empty"), if the sense or the layout is none of these, if the table cannot be read, or if in M-FISH
+   *     mode more than 17 planes come without a table of one fluor fewer ("Assertion in KaryoLib: MFISHTable
+   *     - too many fluors"); <a href="#probe-table">The probe table</a> lists the table's texts
    */
   public static native JKaryoState native_newFromImage(
       JImgCompoundArray planes, int sense, int layout, String mfishTable);
@@ -603,7 +691,7 @@ public final class JKaryoState extends JPeer {
    * @throws KaryoLibException outside M-FISH mode ("Null"), but in a {@link #kBrightBackground} analysis
    *     with "Assertion in KaryoLib: KaryoMetaphase::BackgroundCorrectedMetaphaseImage - background-high
    *     image", as {@link #native_counterstainPlane} has it; or with the text of a failed fit of the coding
-   *     (see "Refusals that come from the data" in the class comment)
+   *     (see <a href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JImgRectangularImage native_getMFISHMetaphaseImage();
 
@@ -972,7 +1060,7 @@ public final class JKaryoState extends JPeer {
    *     (16777216) steps from pixel to pixel, the way back to its first vertex included ("ImageLib error
    *     18"); if the type is none of the three, if the angle is not finite, or if an offset passes 2^24
    *     pixels either way; or if the state's level and aggression segment nothing or too much, or the
-   *     coding's fit fails (see "Refusals that come from the data" in the class comment)
+   *     coding's fit fails (see <a href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JKaryoState native_repAddObject(JImgBoundList boundary, int type, int karyClass, int rank,
       float angle, boolean selected, int microX, int microY, boolean flipped);
@@ -998,10 +1086,10 @@ public final class JKaryoState extends JPeer {
    * piece stays that chromosome; the other pieces become new objects, typed afresh and selected if the
    * object was. An object that the line would cut into more than 100 pieces stays whole, and so does every
    * object while the state's level and aggression segment nothing or too much, or the coding's fit fails
-   * (see "Refusals that come from the data" in the class comment). A line may leave the image: it cuts as the
-   * same line cut short at the edge does. A line of more than 2^18 (262144) vertices, or longer than 2^18
-   * pixels, cuts nothing, and so does one with a vertex that is not finite or lies beyond the range of an
-   * int.
+   * (see <a href="#data-refusals">Refusals that come from the data</a>). A line may leave the image: it cuts
+   * as the same line cut short at the edge does. A line of more than 2^18 (262144) vertices, or longer than
+   * 2^18 pixels, cuts nothing, and so does one with a vertex that is not finite or lies beyond the range of
+   * an int.
    *
    * @param line the line, in metaphase coordinates
    * @return the cut state, ranked afresh
@@ -1046,7 +1134,8 @@ public final class JKaryoState extends JPeer {
    *     range of an int, or an outline longer than 2^24 (16777216) steps from pixel to pixel, the way back to
    *     its first vertex included, as a zigzag across the image of 26052 vertices has ("ImageLib null
    *     object"); or, where the result is a new object, if the state's level and aggression segment nothing
-   *     or too much, or the coding's fit fails (see "Refusals that come from the data" in the class comment)
+   *     or too much, or the coding's fit fails (see <a href="#data-refusals">Refusals that come from the
+   * data</a>)
    */
   public native JKaryoState native_repJoinObjects(JImgPolygon polygon);
 
@@ -1087,7 +1176,7 @@ public final class JKaryoState extends JPeer {
    * @return the state after the cut, ranked afresh
    * @throws KaryoLibException if what the pieces leave of an overlap would fall into more than 100 parts
    *     ("ImageLib error 18"), or, where they leave part of it, if the state's level and aggression segment
-   *     nothing or too much (see "Refusals that come from the data" in the class comment)
+   *     nothing or too much (see <a href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JKaryoState native_repEndCutOverlap();
 
@@ -1258,7 +1347,7 @@ public final class JKaryoState extends JPeer {
    *     and 5 to 6. The state stays as it was, so a host can keep it and tell the user. Without resegment,
    *     from the maximum aggression on, where the split of a cluster makes a new object, if the new level
    *     and aggression segment nothing ("KaryoMaybe - invalid"), as from level 128 at aggression 5 on a real
-   *     spread, or too much (see "Refusals that come from the data" in the class comment)
+   *     spread, or too much (see <a href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JKaryoState native_repReThreshold(int level, boolean resegment, int aggression);
 
@@ -1293,13 +1382,14 @@ public final class JKaryoState extends JPeer {
   public native JKaryoState native_repPlaneMeanings(int counterstainPlane, int[] fluorPlanes);
 
   /**
-   * Replaces the M-FISH probe table with one in its text form. Outside M-FISH mode the table is not read
-   * and nothing changes.
+   * Replaces the M-FISH probe table with one in its text form, if it has one fluor fewer than the analysis
+   * has planes; <a href="#probe-table">The probe table</a> says what becomes of any other. Outside M-FISH
+   * mode the table is not read and nothing changes.
    *
-   * @param table the probe table in its text form
+   * @param table the probe table in its text form (see <a href="#probe-table">The probe table</a>)
    * @return the state with the new table
    * @throws KaryoLibException if the table is null ("table is NULL in repMFISHProtocolTable!") or cannot be
-   *     read
+   *     read (<a href="#probe-table">The probe table</a> lists the texts)
    */
   public native JKaryoState native_repMFISHProtocolTable(String table);
 
