@@ -3,19 +3,26 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build openjdk-17-jdk-headless)
 
-# Installs those of the named Debian packages that are missing.
+# Installs those of the named Debian packages that are missing. What apt-get writes goes to build/packages.log,
+# which is named again if the install fails.
 require_packages() {
-  local package missing=() as_root=()
+  local package missing=() as_root=() log=$root/build/packages.log
   for package in "$@"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
 
-  echo "Installing missing Debian packages: ${missing[*]}" >&2
+  echo "Installing missing Debian packages: ${missing[*]} (log in $log)" >&2
   ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq >&2
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -qq --no-install-recommends "${missing[@]}" >&2
+  mkdir -p "${log%/*}"
+  if ! {
+    "${as_root[@]}" apt-get update -q &&
+      "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -q -y --no-install-recommends "${missing[@]}"
+  } >"$log" 2>&1; then
+    echo "Could not install ${missing[*]}; see $log" >&2
+    return 1
+  fi
 }
 
 # Configures a preset, with any further arguments passed to CMake. Under CI a warning is an error.
