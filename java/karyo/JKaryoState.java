@@ -39,18 +39,19 @@ import java.awt.Rectangle;
  * Metaphase coordinates are the columns and lines of the planes that the analysis was made of. In M-FISH
  * mode they stay those of the counterstain as it was captured once the planes are registered onto plane 0:
  * the objects and the coding image lie in that frame, the cursor reads each plane as it was captured, and
- * {@link #native_counterstainPlane} tells where the counterstain lies among the registered planes.
- * Registration correlates each plane with the next, and the last with plane 0, within one pixel less than
- * the probe table's largest shift (see <a href="#probe-table">The probe table</a>), so 9 pixels by default,
- * along each axis, and shifts each plane by the mean of the two ways round the planes, rounded towards 0. A
- * plane moved by up to 9 pixels against the others is found exactly; one moved further comes back short
- * without a word: copies of a real plane moved by 10, 11, 15 or 20 pixels, either way along either axis,
- * were shifted by 9, and one moved by 25 columns by 0 columns and 2 lines. Planes that drift from one to
- * the next can be shifted further, but once the last lies beyond that reach from plane 0 every plane is
- * off: copies moved by 0, 3, 6, 9, 12 and 15 columns were shifted by 0, 0, 3, 6, 9 and 12. A largest
- * shift of 1 shifts nothing, and one of 0 or less turns registration off. Karyogram
+ * {@link #native_counterstainPlane} tells where the counterstain lies among the registered planes. Karyogram
  * coordinates are the pixels of the karyogram of {@link #native_getKarySize}; the upright frame is the object
  * stood upright, with its box starting at 0, 0.
+ *
+ * <p>The registration correlates each plane with the next, and the last with plane 0, within one pixel less
+ * than the probe table's largest shift (see <a href="#probe-table">The probe table</a>), so 9 pixels by
+ * default, along each axis, and shifts each plane by the mean of the two ways round the planes, rounded
+ * towards 0. A plane moved by up to 9 pixels against the others is found exactly; one moved further comes
+ * back short without a word: copies of a real plane moved by 10, 11, 15 or 20 pixels, either way along
+ * either axis, were shifted by 9, and one moved by 25 columns by 0 columns and 2 lines. Planes that drift
+ * from one to the next can be shifted further, but once the last lies beyond that reach from plane 0 every
+ * plane is off: copies moved by 0, 3, 6, 9, 12 and 15 columns were shifted by 0, 0, 3, 6, 9 and 12. A
+ * largest shift of 1 shifts nothing, and one of 0 or less turns the registration off.
  *
  * <p>A rectangle that comes back reaches from its first pixel to its last, so its width and height are one
  * less than its count of columns and lines. In a rectangle that you pass they are the counts, and so they
@@ -145,10 +146,12 @@ import java.awt.Rectangle;
  * #native_repMorphologySelected} puts an object's pieces in its place, so that later objects move, and the
  * largest piece need not stand first; {@link #native_repCutOverlap} puts its pieces after the overlap, and
  * {@link #native_repAbandonCutOverlap} takes them away. Turns, flips, nudges, selections and settings keep
- * every index. The token ({@link #native_getNthObjectTokenInt}) follows an object through
- * every edit, but tokens count up across every analysis of the process, so they are unique only within one
- * run of it and are no identity to store. Most queries answer for an object of any type; those of its place
- * on the karyogram ({@link #native_getNthImageKaryLoc}, {@link #native_getHitKaryObject}, {@link
+ * every index.
+ *
+ * <p>So a host follows an object by its token ({@link #native_getNthObjectTokenInt}), which stays with it
+ * through every edit. Tokens count up across every analysis of the process, so they are unique only within
+ * one run of it and are no identity to store. Most queries answer for an object of any type; those of its
+ * place on the karyogram ({@link #native_getNthImageKaryLoc}, {@link #native_getHitKaryObject}, {@link
  * #native_getCursorOverKary}, {@link #native_karySelectionRect}) know only the chromosomes.
  *
  * <h2 id="data-refusals">Refusals that come from the data</h2>
@@ -196,6 +199,26 @@ import java.awt.Rectangle;
  * in their order, with their places on the metaphase and the karyogram, but with new tokens, and each angle
  * as one that the user set.
  *
+ * <p>A class other than 0 that is set by hand is locked: by {@link #native_repManualClassify}, where a swap
+ * locks both chromosomes, by {@link #native_repEndDrag} and by {@link #native_repMarkerSelection}. The
+ * automatic classifications leave a locked class alone: {@link #native_repClassifyBySize} always, and {@link
+ * #native_repClassifyAll} and {@link #native_repClassifyByMFISHMajority} unless they set it to 0. The lock
+ * stays through turns, flips, nudges, morphology, trims and cuts (in the largest piece), retypes (a cluster
+ * keeps the class too), a join with the polygon alone and the settings. Class 0 takes it away, from {@link
+ * #native_repUnClassifyAll}, {@link #native_repClassifyAll} or {@link #native_repManualClassify}, and a class
+ * that an automatic classification sets later is not locked; a join of several objects makes a new object
+ * of class 0.
+ *
+ * <p>No query reads the lock, and {@link #native_repAddObject} sets each class unlocked, so in a rebuild the
+ * next automatic classification moves such a chromosome like any other, and the user's correction is lost.
+ * A host that records which chromosomes were classified by hand locks them again once every object is
+ * added. For each, it selects the chromosome alone, with {@code native_repSelectByKaryPoint(x, y, false,
+ * false)} at the middle of its {@link #native_getNthImageKaryLoc}, and calls {@code
+ * native_repManualClassify(karyClass, rank, false)} with the chromosome's own class and rank, which keeps
+ * its offsets. As that leaves the chromosome selected, such a host adds every object unselected and sets
+ * the selection last, with the selection edits. A class beyond the layout cannot be locked again, since
+ * native_repManualClassify refuses it.
+ *
  * <p>New tokens follow the order of adding, and of chromosomes of equal area {@link
  * #native_repClassifyBySize} ranks the one with the smaller token first, so a rebuild in index order can
  * classify such a pair the other way round: on a real M-FISH cell one chromosome went to class 22 in the
@@ -205,25 +228,6 @@ import java.awt.Rectangle;
  * classes again does: that puts the chromosomes back at their indices, and leaves the other objects in the
  * order of adding, which can differ from theirs, so that where such objects overlap {@link
  * #native_getHitMetaObject} may answer another of them.
- *
- * <p>A class other than 0 that is set by hand is locked: by {@link #native_repManualClassify}, where a swap
- * locks both chromosomes, by {@link #native_repEndDrag} and by {@link #native_repMarkerSelection}. The
- * automatic classifications leave a locked class alone: {@link #native_repClassifyBySize} always, and {@link
- * #native_repClassifyAll} and {@link #native_repClassifyByMFISHMajority} unless they set it to 0. The lock
- * stays through turns, flips, nudges, morphology, trims and cuts (in the largest piece), retypes (a cluster
- * keeps the class too), a join with the polygon alone and the settings. Class 0 takes it away, from {@link
- * #native_repUnClassifyAll}, {@link #native_repClassifyAll} or {@link #native_repManualClassify}, and a class
- * that an automatic classification sets later is not locked; a join of several objects makes a new object
- * of class 0. No query
- * reads the lock, and {@link #native_repAddObject} sets each class unlocked, so in a rebuild the next
- * automatic classification moves such a chromosome like any other, and the user's correction is lost. A host
- * that records which chromosomes were classified by hand locks them again once every object is added. For
- * each, it selects the chromosome alone, with {@code native_repSelectByKaryPoint(x, y, false, false)} at the
- * middle of its {@link #native_getNthImageKaryLoc}, and calls {@code native_repManualClassify(karyClass,
- * rank, false)} with the chromosome's own class and rank, which keeps its offsets. As that leaves the
- * chromosome selected, such a host adds every object unselected and sets the selection last, with the
- * selection edits. A class beyond the layout cannot be locked again, since native_repManualClassify refuses
- * it.
  */
 public final class JKaryoState extends JPeer {
   /**
