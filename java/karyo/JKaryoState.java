@@ -658,8 +658,8 @@ public final class JKaryoState extends JPeer {
    * @param point a point in metaphase coordinates
    * @return the probe from the table, 0 where nothing is coded, 255 where no probe fits; -1 outside the
    *     image or outside M-FISH mode
-   * @throws KaryoLibException if the point is null, or with the text of a failed fit of the coding (see
-   *     "Refusals that come from the data" in the class comment)
+   * @throws KaryoLibException if the point is null, or, even for a point outside the image, with the text of
+   *     a failed fit of the coding (see <a href="#data-refusals">Refusals that come from the data</a>)
    */
   public native int native_getMFISHCursorOverMeta(Point point);
 
@@ -1078,8 +1078,8 @@ public final class JKaryoState extends JPeer {
    * @throws KaryoLibException while an object is selected: if the operation is none of these ("Unknown
    *     morphology operation"), if an object would erode into more than 100 pieces that are kept ("ImageLib
    *     error 18"), or, where a new object comes of it, if the state's level and aggression segment
-   *     nothing or too much, or the coding's fit fails (see "Refusals that come from the data" in the class
-   * comment)
+   *     nothing or too much, or the coding's fit fails (see <a href="#data-refusals">Refusals that come
+   *     from the data</a>)
    */
   public native JKaryoState native_repMorphologySelected(int operation);
 
@@ -1109,11 +1109,11 @@ public final class JKaryoState extends JPeer {
    * of type {@link #kOther} when it is small, and an unclassified chromosome when it is larger. What a closed
    * line encloses is removed. A chromosome without a place on the karyogram is passed over, and one that the
    * line would cut into more than 100 pieces stays whole, as every chromosome does while the state's level
-   * and aggression segment nothing or too much, or the coding's fit fails (see "Refusals that come from the
-   * data" in the class comment). A line may leave the karyogram. It is turned with each chromosome, so the
-   * pixels that it removes can move by one with the places of its ends. A line of more than 2^18 (262144)
-   * vertices is refused before any work and trims nothing, and so does one longer than 2^18 pixels or with a
-   * vertex that is not finite or lies beyond the range of an int.
+   * and aggression segment nothing or too much, or the coding's fit fails (see <a
+   * href="#data-refusals">Refusals that come from the data</a>). A line may leave the karyogram. It is
+   * turned with each chromosome, so the pixels that it removes can move by one with the places of its ends.
+   * A line of more than 2^18 (262144) vertices is refused before any work and trims nothing, and so does one
+   * longer than 2^18 pixels or with a vertex that is not finite or lies beyond the range of an int.
    *
    * @param line the line, in karyogram coordinates
    * @return the trimmed state, ranked afresh
@@ -1139,7 +1139,7 @@ public final class JKaryoState extends JPeer {
    *     its first vertex included, as a zigzag across the image of 26052 vertices has ("ImageLib null
    *     object"); or, where the result is a new object, if the state's level and aggression segment nothing
    *     or too much, or the coding's fit fails (see <a href="#data-refusals">Refusals that come from the
-   * data</a>)
+   *     data</a>)
    */
   public native JKaryoState native_repJoinObjects(JImgPolygon polygon);
 
@@ -1168,7 +1168,7 @@ public final class JKaryoState extends JPeer {
    *     fall into more than 100 pieces; with "Bad case in KaryoTransCutOverlap::EulerNumber" for a click on
    *     an object in separate parts, one of them small, as a part of 11 x 13 pixels that a hole cuts off is;
    *     or if the state's level and aggression segment nothing or too much, or the coding's fit fails (see
-   * "Refusals that come from the data" in the class comment)
+   *     <a href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JKaryoState native_repCutOverlap(JImgPolygon polygon, boolean polygonOnly);
 
@@ -1410,8 +1410,8 @@ public final class JKaryoState extends JPeer {
    *     #kBrightBackground} analysis with "Assertion in KaryoLib:
    * KaryoMetaphase::BackgroundCorrectedMetaphaseImage
    *     - background-high image"; if a fluor plane is not a short one ("Assertion failed in KaryoLib"); or,
-   *     for kMFISHEMFit and kMFISHEMFit2, with the text of a failed fit (see "Refusals that come from the
-   * data" in the class comment)
+   *     for kMFISHEMFit and kMFISHEMFit2, with the text of a failed fit (see <a
+   * href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JKaryoState native_repMFISHPixels(int method);
 }

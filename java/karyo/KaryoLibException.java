@@ -13,11 +13,12 @@ package karyo;
  * the angle brackets as it was taken. {@code <peerPtr>} is a wrapper that was closed, and {@code <obj>} a
  * null one, but a null image given to an image or an array gives {@code <peerPtr>} too. A closed polygon
  * gives {@code <poly != NULL>}, and a closed boundary list {@code <bound>}, or {@code <bound != NULL>}
- * where it is given to an edit. Other checks name a null argument, as {@code <pt>} does a point, or an
- * index or a code outside its range. The part and the line say where the library checked, for a report of
- * a fault, and may change from one version to the next.
- * <li>"Null": something that the call needs is not there, such as the M-FISH image of an analysis that has
- * no M-FISH coding, or the partner of a swap when nothing is selected or no chromosome stands at that rank.
+ * where it is given to an edit. Other checks name a null argument, as {@code <pt>}, {@code <jpt>} and
+ * {@code <jpt != NULL>} do a point and {@code <jMetaImage != NULL>} the planes of {@link
+ * JKaryoState#native_newFromImage}, or an index or a code outside its range. The part and the line say where
+ * the library checked, for a report of a fault, and may change from one version to the next. <li>"Null":
+ * something that the call needs is not there, such as the M-FISH image of an analysis that has no M-FISH
+ * coding, or the partner of a swap when nothing is selected or no chromosome stands at that rank.
  * <li>"Assertion failed in KaryoLib": a value outside what the call takes, which has no text of its own,
  * such as a class beyond the layout for a label, an array of angles shorter than the list of objects, or a
  * label of more than 2^20 bytes.
