@@ -783,7 +783,7 @@ public final class JKaryoState extends JPeer {
    *     columns into that chromosome; between two chromosomes it is a bar 6 columns wide in the gap; after
    *     the last it reaches from 2 columns inside the last chromosome to half a gap beyond. In a class that
    *     holds no chromosome it is the class from its ideogram on. All zeros for nowhere, and for a drop of
-   * the one selected chromosome onto itself
+   *     the one selected chromosome onto itself
    * @throws KaryoLibException if the point is null
    */
   public native Rectangle native_karyDropZoneIndicator(Point point);
@@ -1270,9 +1270,10 @@ public final class JKaryoState extends JPeer {
    * and w are the corner and width of its {@link #native_getNthImageKaryLoc}; any other point means the place
    * before the next chromosome, or after the last. A class that holds no chromosome takes a drop anywhere in
    * its row from half a gap left of its ideogram to half a gap right of the class, such as the middle of its
-   * {@link #native_getNthClassCentromereLine}, and inserts at rank 1. A drop on a
-   * chromosome swaps a single selected chromosome with it, each taking the other's class and rank;
-   * otherwise the selected chromosomes are inserted at that place. Both go through {@link
+   * {@link #native_getNthClassCentromereLine}, and inserts at rank 1.
+   *
+   * <p>A drop on a chromosome swaps a single selected chromosome with it, each taking the other's class and
+   * rank; otherwise the selected chromosomes are inserted at that place. Both go through {@link
    * #native_repManualClassify}, and refuse what it refuses. A drop anywhere else, such as in a wider gap
    * between classes, beyond the last class of a row, outside the rows or on a marker class that has no name,
    * does nothing.
@@ -1408,10 +1409,9 @@ public final class JKaryoState extends JPeer {
    * @throws KaryoLibException if the method is none of these ("Assertion in KaryoLib:
    *     KaryoTransMFISHPixels::KaryoTransMFISHPixels"); outside M-FISH mode ("Null"), but in a {@link
    *     #kBrightBackground} analysis with "Assertion in KaryoLib:
-   * KaryoMetaphase::BackgroundCorrectedMetaphaseImage
-   *     - background-high image"; if a fluor plane is not a short one ("Assertion failed in KaryoLib"); or,
-   *     for kMFISHEMFit and kMFISHEMFit2, with the text of a failed fit (see <a
-   * href="#data-refusals">Refusals that come from the data</a>)
+   *     KaryoMetaphase::BackgroundCorrectedMetaphaseImage - background-high image"; if a fluor plane is not
+   *     a short one ("Assertion failed in KaryoLib"); or, for kMFISHEMFit and kMFISHEMFit2, with the text of
+   *     a failed fit (see <a href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JKaryoState native_repMFISHPixels(int method);
 }
