@@ -309,6 +309,13 @@ final class JKaryoStateEditTest extends SpreadFixture {
     edits.put("start a cut", JKaryoState::native_repStartCutOverlap);
     edits.put("cut beside", state -> state.native_repCutCluster(Polygon(5, 5, 20, 5)));
     edits.put("trim beside", state -> state.native_repTrim(Polygon(-50, -50, -40, -50)));
+    Point chromosome = SyntheticSpread.CentreOf(0);
+    edits.put("cut no overlap",
+        state
+        -> state.native_repCutOverlap(
+            Outline(chromosome.x - 5, chromosome.y - 5, chromosome.x + 5, chromosome.y + 5), true));
+    edits.put("end no cut", JKaryoState::native_repEndCutOverlap);
+    edits.put("abandon no cut", JKaryoState::native_repAbandonCutOverlap);
     for (var edit : edits.entrySet()) {
       JKaryoState after = Keep(edit.getValue().apply(fState));
       assertTrue(after != fState && after.nativeEquals(fState), edit.getKey());

@@ -285,6 +285,31 @@ final class JKaryoStateQueryTest extends SpreadFixture {
   }
 
   @Test
+  void ARebuiltAnalysisIsCodedOnlyByAMethodSetAfterItsObjects() {
+    JKaryoState coded = Keep(Segmented(JKaryoState.kDarkBackground, Painted())
+                                 .native_repMFISHPixels(JKaryoState.kMFISHBiggestGap));
+    Point first = SyntheticSpread.CentreOf(0);
+    for (boolean methodFirst : new boolean[] {true, false}) {
+      JKaryoState rebuilt = Keep(Keep(
+          JKaryoState.native_newFromImage(Keep(Planes.Of(Painted())), JKaryoState.kDarkBackground, 0, null))
+                                     .native_repReThreshold(coded.native_getThresholdLevel(), false, 1));
+      if (methodFirst) {
+        rebuilt = Keep(rebuilt.native_repMFISHPixels(JKaryoState.kMFISHBiggestGap));
+      }
+      for (int n = 0; n < coded.native_getNumSegObjects(); n++) {
+        rebuilt = Keep(rebuilt.native_repAddObject(Keep(coded.native_getNthMetaBoundary(n)),
+            coded.native_getNthImageType(n), 0, 0, 0, false, 0, 0, false));
+      }
+      if (!methodFirst) {
+        rebuilt = Keep(rebuilt.native_repMFISHPixels(JKaryoState.kMFISHBiggestGap));
+      }
+      assertEquals(methodFirst ? 0 : coded.native_getMFISHCursorOverMeta(first),
+          rebuilt.native_getMFISHCursorOverMeta(first), methodFirst ? "method first" : "method last");
+    }
+    assertEquals(SyntheticSpread.ClassOf(0), coded.native_getMFISHCursorOverMeta(first));
+  }
+
+  @Test
   void UprightImagesAreMirroredWithTheObjectAndIgnoreTheHorizontalNudge() {
     JKaryoState one = Selecting(fState, 4);
     JKaryoState flipped = Keep(one.native_repHorizontalFlip());

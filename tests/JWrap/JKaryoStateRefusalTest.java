@@ -6,6 +6,7 @@ import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import example.Planes;
+import example.SyntheticSpread;
 import java.awt.Point;
 import java.awt.Rectangle;
 import java.lang.reflect.Method;
@@ -245,5 +246,28 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
       AssertEngineFails("within the image", () -> Add(Outline(right - 9, 0, outside, 30), 0));
     }
     AssertEngineFails("ImageLib error 67", () -> Add(Polygon(5, 5, 25, 25, 5, 5), 0));
+    AssertEngineFails("ImageLib error 18", () -> Add(Keep(new JImgPolygon(0)), 0));
+    JImgBoundList covered = Keep(new JImgBoundList(Outline(20, 20, 30, 30)));
+    covered.AddHole(Outline(10, 10, 40, 40));
+    AssertEngineFails("KaryoMetaphase::NewObject",
+        () -> fState.native_repAddObject(covered, JKaryoState.kOther, 0, 0, 0, false, 0, 0, false));
+  }
+
+  @Test
+  void WhereTheLevelSegmentsNothingTheEditsThatMakeAnObjectAreRefused() {
+    JKaryoState bare = Keep(fState.native_repReThreshold(1000, false, 1));
+    Point chromosome = SyntheticSpread.CentreOf(0);
+    AssertEngineFails("KaryoMaybe - invalid",
+        ()
+            -> bare.native_repAddObject(
+                Keep(new JImgBoundList(Outline(kBare.x, kBare.y, kBare.x + 9, kBare.y + 30))),
+                JKaryoState.kOther, 0, 0, 0, false, 0, 0, false));
+    AssertEngineFails("KaryoMaybe - invalid",
+        () -> bare.native_repJoinObjects(Outline(kBare.x, kBare.y, kBare.x + 9, kBare.y + 30)));
+    // A cut raises nothing there, but leaves the chromosome whole.
+    JKaryoState cut = Keep(
+        bare.native_repCutCluster(Polygon(chromosome.x - 20, chromosome.y, chromosome.x + 20, chromosome.y)));
+    assertEquals(bare.native_getNumSegObjects(), cut.native_getNumSegObjects());
+    assertEquals(fState.native_getNumSegObjects(), bare.native_getNumSegObjects());
   }
 }
