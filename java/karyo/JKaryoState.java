@@ -931,7 +931,7 @@ public final class JKaryoState extends JPeer {
    * pixel of an object's box that is not the object's selects nothing.
    *
    * @param rectangle the corner and the counts of columns and lines, in metaphase coordinates; one of 0
-   *     columns or lines selects nothing
+   *     lines selects nothing, while one of 0 columns selects what it crosses in its column
    * @param extend true to toggle what it meets and keep the rest of the selection
    * @return the state with the new selection
    * @throws KaryoLibException if the rectangle is null
@@ -1042,9 +1042,10 @@ public final class JKaryoState extends JPeer {
    *     #native_getNthMetaBoundary} gives them. Each vertex is taken at the nearest pixel, halves away from
    *     zero, so that (110.5, 100) becomes (111, 100), and must then be a pixel of the image. A hole may lie
    *     anywhere in the image, across or beyond the outline too: it takes from the region what {@link
-   *     JImgBoundList} says, and nothing outside the outline. The object's boundary is traced afresh, so a
-   *     hole that touches the outline or takes nothing is not among the polygons that {@link
-   *     #native_getNthMetaBoundary} gives
+   *     JImgBoundList} says, and nothing outside the outline. So the hole (105, 105), (110, 105), (110, 110),
+   *     (105, 110) takes columns 105 to 109 of lines 106 to 109, its last edge, back to its first vertex,
+   *     included. The object's boundary is traced afresh, so a hole that touches the outline or takes nothing
+   *     is not among the polygons that {@link #native_getNthMetaBoundary} gives
    * @param type {@link #kChromosome}, {@link #kCluster} or {@link #kOther}
    * @param karyClass the class, kept as given
    * @param rank the rank, kept as given until an edit ranks the class afresh
@@ -1058,9 +1059,11 @@ public final class JKaryoState extends JPeer {
    *     error 18"); if a vertex of the outline ("boundary lies within the image") or of a hole is not finite
    *     or lies outside the image once rounded, where the text names the hole, counted from 1 in the order of
    *     {@link JImgBoundList#GetPolygon}, newest first ("Hole 1 of the boundary leaves the image, columns 0
-   *     to 644 and lines 0 to 516"); if what the holes leave of the region lies on one straight line, as an
-   *     outline of one or two vertices or of vertices in one line does ("ImageLib error 67"), or is no pixel
-   *     at all ("Assertion in KaryoLib: KaryoMetaphase::NewObject"); if the outline is longer than 2^24
+   *     to 644 and lines 0 to 516"); if the outline has one vertex, or its vertices lie along one line,
+   * column or diagonal, or the holes leave no more of the region than such a line ("ImageLib error 67"),
+   * where an outline along another slope, as from (100, 100) to (120, 130), gives the object of the pixels on
+   * its line; if the holes leave no pixel at all ("Assertion in KaryoLib: KaryoMetaphase::NewObject"); if the
+   *     outline is longer than 2^24
    *     (16777216) steps from pixel to pixel, the way back to its first vertex included ("ImageLib error
    *     18"); if the type is none of the three, if the angle is not finite, or if an offset passes 2^24
    *     pixels either way; or if the state's level and aggression segment nothing or too much, or the
@@ -1156,19 +1159,23 @@ public final class JKaryoState extends JPeer {
    * line of at most 2 pixels, as for {@link #native_repCutCluster}), else what the polygon covers and,
    * unless polygonOnly, what lies beyond its open side. With no cut begun, a new state with nothing changed
    * comes back, but for a click while nothing is selected: that cuts the object that it hits, which becomes
-   * {@link #kModalCutSource} while every other object keeps {@link #kModalNone}.
+   * {@link #kModalCutSource}, with its pieces {@link #kModalCutPiece}, or {@link #kModalCutFailed} where the
+   * click finds nothing to cut, while every other object keeps {@link #kModalNone}. A click at a point that
+   * is not finite or lies beyond the range of an int cuts nothing, and so does any polygon while no cut has
+   * begun.
    *
    * @param polygon a click or a polygon, in metaphase coordinates
    * @param polygonOnly true to take only what the polygon covers
    * @return the state with the pieces, each {@link #kModalCutPiece}
    * @throws KaryoLibException if the polygon is null or has been closed, or has more than 2^18 (262144)
-   *     vertices ("Assertion failed in KaryoLib"); with "ImageLib error 18" if a vertex is not finite or lies
-   *     beyond the range of an int, if its outline is longer than 2^24 (16777216) steps from pixel to pixel,
-   *     the way back to its first vertex included, or if, without polygonOnly, the rest of the overlap would
-   *     fall into more than 100 pieces; with "Bad case in KaryoTransCutOverlap::EulerNumber" for a click on
-   *     an object in separate parts, one of them small, as a part of 11 x 13 pixels that a hole cuts off is;
-   *     or if the state's level and aggression segment nothing or too much, or the coding's fit fails (see
-   *     <a href="#data-refusals">Refusals that come from the data</a>)
+   *     vertices ("Assertion failed in KaryoLib"); with "ImageLib error 18", once a cut has begun, if a
+   * vertex of a line or polygon of two or more vertices is not finite or lies beyond the range of an int, if
+   * its outline is longer than 2^24 (16777216) steps from pixel to pixel, the way back to its first vertex
+   * included, or if, without polygonOnly, the rest of the overlap would fall into more than 100 pieces; with
+   * "Bad case in KaryoTransCutOverlap::EulerNumber" for a click on an object in separate parts whose skeleton
+   * branches, one part small, as a cross is whose arm's end of 11 x 13 pixels a hole cuts off; or if the
+   * state's level and aggression segment nothing or too much, or the coding's fit fails (see <a
+   * href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JKaryoState native_repCutOverlap(JImgPolygon polygon, boolean polygonOnly);
 
