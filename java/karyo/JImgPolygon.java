@@ -80,9 +80,9 @@ public final class JImgPolygon extends JPeer {
    * @param x the column, in pixels; any value is kept. {@link #ChainCodeString}, {@link
    *     JKaryoState#native_repAddObject} and {@link JKaryoState#native_repJoinObjects} refuse a vertex that
    *     is not finite or lies beyond the range of an int, and so does {@link
-   * JKaryoState#native_repCutOverlap} in a line or polygon of two or more vertices once a cut has begun; with
-   * one, {@link JKaryoState#native_repCutCluster} and {@link JKaryoState#native_repTrim} cut nothing, and so
-   * does a click of the overlap cut
+   *     JKaryoState#native_repCutOverlap} in a line or polygon of two or more vertices once a cut has begun;
+   *     with one, {@link JKaryoState#native_repCutCluster} and {@link JKaryoState#native_repTrim} cut
+   *     nothing, and so does a click of the overlap cut
    * @param y the line, in pixels, in the same way
    * @throws ImageLibException if the index lies outside the vertices, or the polygon has whole-pixel
    *     vertices: one made from a chain code or handed out by the library ("Problem at ImageLib C++

@@ -114,12 +114,13 @@ import java.awt.Rectangle;
  * </pre>
  *
  * <p>Only an analysis of one plane more than the table has fluors uses the table. Any other table is read,
- * and refused as any table is, but the analysis keeps the one that {@link #native_newFromImage} gives it
- * without a table: six planes then take the built-in table with plane 5 as the counterstain and planes 0 to
- * 4 as the fluors, whatever meanings were set. A table that is used keeps the meanings, so the built-in
- * table's own text, given to {@link #native_newFromImage} with six planes in the order that it fits, makes
- * plane 0, the first fluor, the counterstain, and {@code native_repPlaneMeanings(5, new int[] {0, 1, 2, 3,
- * 4})} sets them right. Outside M-FISH mode the text is not read at all.
+ * and refused as any table is, but the analysis then takes the one that {@link #native_newFromImage} gives it
+ * without a table. Six planes then take the built-in table with plane 5 as the counterstain: meanings that
+ * made plane 5 the counterstain are kept, and any others become planes 0 to 4 as the fluors. A table that is
+ * used keeps the meanings, so the built-in table's own text, given to {@link #native_newFromImage} with six
+ * planes in the order that it fits, makes plane 0, the first fluor, the counterstain, and {@code
+ * native_repPlaneMeanings(5, new int[] {0, 1, 2, 3, 4})} sets them right. Outside M-FISH mode the text is not
+ * read at all.
  *
  * <p>A text that cannot be read is refused with "Assertion in KaryoLib: MFISHTable - " and one of these:
  *
@@ -171,20 +172,21 @@ import java.awt.Rectangle;
  * taken. A host that meets such a refusal sets a level that segments, or segments anew.
  *
  * <p>The fit of {@link #kMFISHEMFit} and {@link #kMFISHEMFit2} can fail on a real cell at a level inside the
- * range to offer. On a 645 x 517 cell, level 155 at aggression 1 gave "Assertion in KaryoLib:
- * KaryoEMAlg::EMStepPrior - zero prior", where 154 and 156 passed; levels 6 at aggression 1 and 184 at 3
- * gave "Assertion in KaryoLib: cholds - matrix is in not positve-definite", and level 2 at aggression 5
- * "Assertion in KaryoLib: KaryoMVGDist::ComputeMeanVector - wsum &gt; 0.0". {@link #native_repMFISHPixels}
- * then raises that text. While the method is an EM fit, an edit that changes what the coding rests on, as
- * {@link #native_repPlaneMeanings} and {@link #native_repMFISHProtocolTable} do, is taken, and the coding is
- * fitted again, over the chromosomes and clusters of that state, by the first call that needs it: {@link
- * #native_getMFISHCursorOverMeta}, {@link #native_getMFISHMetaphaseImage}, {@link #native_repMFISHPixels}
- * and the edits above that make a new object raise the fit's failure, at every such call, and {@link
- * #native_repCutCluster} and {@link #native_repTrim} leave every object whole. Each object keeps the coding
- * that it was given, so {@link #native_getNthUprightMFISHImage}, {@link #native_getMFISHCursorOverKary} and
- * {@link #native_repClassifyByMFISHMajority} still answer. The state stays as it was. A host that meets such
- * a failure codes with {@link #kMFISHBiggestGap}, {@link #kMFISHMidpoint} or {@link #kMFISHNone}, which fit
- * nothing, or segments at another level, which switches the coding off, and then fits again.
+ * range to offer. On a 645 x 517 cell, segmented at each level, level 155 at aggression 1 gave "Assertion in
+ * KaryoLib: KaryoEMAlg::EMStepPrior - zero prior", where 154 and 156 passed; levels 6 at aggression 1 and,
+ * beyond that range, 184 at 3 gave "Assertion in KaryoLib: cholds - matrix is in not positve-definite", and
+ * level 2 at aggression 5 "Assertion in KaryoLib: KaryoMVGDist::ComputeMeanVector - wsum &gt; 0.0". {@link
+ * #native_repMFISHPixels} then raises that text. While the method is an EM fit, an edit that changes what the
+ * coding rests on, as {@link #native_repPlaneMeanings} and {@link #native_repMFISHProtocolTable} do, is
+ * taken, and the coding is fitted again, over the chromosomes and clusters of that state, by the first call
+ * that needs it: {@link #native_getMFISHCursorOverMeta}, {@link #native_getMFISHMetaphaseImage}, {@link
+ * #native_repMFISHPixels} and the edits above that make a new object raise the fit's failure, at every such
+ * call, and {@link #native_repCutCluster} and {@link #native_repTrim} leave every object whole. Each object
+ * keeps the coding that it was given, so {@link #native_getNthUprightMFISHImage}, {@link
+ * #native_getMFISHCursorOverKary} and {@link #native_repClassifyByMFISHMajority} still answer. The state
+ * stays as it was. A host that meets such a failure codes with {@link #kMFISHBiggestGap}, {@link
+ * #kMFISHMidpoint} or {@link #kMFISHNone}, which fit nothing, or segments at another level, which switches
+ * the coding off, and then fits again.
  *
  * <h2>Saving an analysis</h2>
  *
@@ -1060,14 +1062,14 @@ public final class JKaryoState extends JPeer {
    *     or lies outside the image once rounded, where the text names the hole, counted from 1 in the order of
    *     {@link JImgBoundList#GetPolygon}, newest first ("Hole 1 of the boundary leaves the image, columns 0
    *     to 644 and lines 0 to 516"); if the outline has one vertex, or its vertices lie along one line,
-   * column or diagonal, or the holes leave no more of the region than such a line ("ImageLib error 67"),
-   * where an outline along another slope, as from (100, 100) to (120, 130), gives the object of the pixels on
-   * its line; if the holes leave no pixel at all ("Assertion in KaryoLib: KaryoMetaphase::NewObject"); if the
-   *     outline is longer than 2^24
-   *     (16777216) steps from pixel to pixel, the way back to its first vertex included ("ImageLib error
-   *     18"); if the type is none of the three, if the angle is not finite, or if an offset passes 2^24
-   *     pixels either way; or if the state's level and aggression segment nothing or too much, or the
-   *     coding's fit fails (see <a href="#data-refusals">Refusals that come from the data</a>)
+   *     column or diagonal, or the holes leave no more of the region than such a line ("ImageLib error 67"),
+   *     where an outline along another slope, as from (100, 100) to (120, 130), gives the object of the
+   *     pixels on its line; if the holes leave no pixel at all ("Assertion in KaryoLib:
+   *     KaryoMetaphase::NewObject"); if the outline is longer than 2^24 (16777216) steps from pixel to pixel,
+   *     the way back to its first vertex included ("ImageLib error 18"); if the type is none of the three, if
+   *     the angle is not finite, or if an offset passes 2^24 pixels either way; or if the state's level and
+   *     aggression segment nothing or too much, or the coding's fit fails (see <a
+   *     href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JKaryoState native_repAddObject(JImgBoundList boundary, int type, int karyClass, int rank,
       float angle, boolean selected, int microX, int microY, boolean flipped);
@@ -1169,13 +1171,13 @@ public final class JKaryoState extends JPeer {
    * @return the state with the pieces, each {@link #kModalCutPiece}
    * @throws KaryoLibException if the polygon is null or has been closed, or has more than 2^18 (262144)
    *     vertices ("Assertion failed in KaryoLib"); with "ImageLib error 18", once a cut has begun, if a
-   * vertex of a line or polygon of two or more vertices is not finite or lies beyond the range of an int, if
-   * its outline is longer than 2^24 (16777216) steps from pixel to pixel, the way back to its first vertex
-   * included, or if, without polygonOnly, the rest of the overlap would fall into more than 100 pieces; with
-   * "Bad case in KaryoTransCutOverlap::EulerNumber" for a click on an object in separate parts whose skeleton
-   * branches, one part small, as a cross is whose arm's end of 11 x 13 pixels a hole cuts off; or if the
-   * state's level and aggression segment nothing or too much, or the coding's fit fails (see <a
-   * href="#data-refusals">Refusals that come from the data</a>)
+   *     vertex of a line or polygon of two or more vertices is not finite or lies beyond the range of an int,
+   *     if its outline is longer than 2^24 (16777216) steps from pixel to pixel, the way back to its first
+   *     vertex included, or if, without polygonOnly, the rest of the overlap would fall into more than 100
+   *     pieces; with "Bad case in KaryoTransCutOverlap::EulerNumber" for a click on an object in separate
+   *     parts whose skeleton branches, one part small, as a cross is whose arm's end of 11 x 13 pixels a hole
+   *     cuts off; or if the state's level and aggression segment nothing or too much, or the coding's fit
+   *     fails (see <a href="#data-refusals">Refusals that come from the data</a>)
    */
   public native JKaryoState native_repCutOverlap(JImgPolygon polygon, boolean polygonOnly);
 
