@@ -228,7 +228,11 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
   }
 
   private void Add(JImgPolygon outline, int type) {
-    Keep(fState.native_repAddObject(Keep(new JImgBoundList(outline)), type, 0, 0, 0, false, 0, 0, false));
+    Add(fState, Keep(new JImgBoundList(outline)), type);
+  }
+
+  private void Add(JKaryoState state, JImgBoundList boundary, int type) {
+    Keep(state.native_repAddObject(boundary, type, 0, 0, 0, false, 0, 0, false));
   }
 
   @Test
@@ -249,21 +253,17 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
     AssertEngineFails("ImageLib error 18", () -> Add(Keep(new JImgPolygon(0)), 0));
     JImgBoundList covered = Keep(new JImgBoundList(Outline(20, 20, 30, 30)));
     covered.AddHole(Outline(10, 10, 40, 40));
-    AssertEngineFails("KaryoMetaphase::NewObject",
-        () -> fState.native_repAddObject(covered, JKaryoState.kOther, 0, 0, 0, false, 0, 0, false));
+    AssertEngineFails("KaryoMetaphase::NewObject", () -> Add(fState, covered, JKaryoState.kOther));
   }
 
   @Test
   void WhereTheLevelSegmentsNothingTheEditsThatMakeAnObjectAreRefused() {
     JKaryoState bare = Keep(fState.native_repReThreshold(1000, false, 1));
     Point chromosome = SyntheticSpread.CentreOf(0);
-    AssertEngineFails("KaryoMaybe - invalid",
-        ()
-            -> bare.native_repAddObject(
-                Keep(new JImgBoundList(Outline(kBare.x, kBare.y, kBare.x + 9, kBare.y + 30))),
-                JKaryoState.kOther, 0, 0, 0, false, 0, 0, false));
-    AssertEngineFails("KaryoMaybe - invalid",
-        () -> bare.native_repJoinObjects(Outline(kBare.x, kBare.y, kBare.x + 9, kBare.y + 30)));
+    JImgPolygon box = Outline(kBare.x, kBare.y, kBare.x + 9, kBare.y + 30);
+    AssertEngineFails(
+        "KaryoMaybe - invalid", () -> Add(bare, Keep(new JImgBoundList(box)), JKaryoState.kOther));
+    AssertEngineFails("KaryoMaybe - invalid", () -> bare.native_repJoinObjects(box));
     // A cut raises nothing there, but leaves the chromosome whole.
     JKaryoState cut = Keep(
         bare.native_repCutCluster(Polygon(chromosome.x - 20, chromosome.y, chromosome.x + 20, chromosome.y)));
