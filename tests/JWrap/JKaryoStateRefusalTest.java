@@ -264,10 +264,12 @@ final class JKaryoStateRefusalTest extends SpreadFixture {
     AssertEngineFails(
         "KaryoMaybe - invalid", () -> Add(bare, Keep(new JImgBoundList(box)), JKaryoState.kOther));
     AssertEngineFails("KaryoMaybe - invalid", () -> bare.native_repJoinObjects(box));
-    // A cut raises nothing there, but leaves the chromosome whole.
-    JKaryoState cut = Keep(
-        bare.native_repCutCluster(Polygon(chromosome.x - 20, chromosome.y, chromosome.x + 20, chromosome.y)));
-    assertEquals(bare.native_getNumSegObjects(), cut.native_getNumSegObjects());
+    // A cut raises nothing there, but leaves whole the chromosome that it splits at the state's own level.
+    JImgPolygon across = Polygon(chromosome.x - 20, chromosome.y, chromosome.x + 20, chromosome.y);
+    assertEquals(fState.native_getNumSegObjects() + 1,
+        Keep(fState.native_repCutCluster(across)).native_getNumSegObjects());
+    assertEquals(
+        bare.native_getNumSegObjects(), Keep(bare.native_repCutCluster(across)).native_getNumSegObjects());
     assertEquals(fState.native_getNumSegObjects(), bare.native_getNumSegObjects());
   }
 }
